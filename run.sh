@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Barwright in ./workdir, a
+# working folder that holds its data files.
+#   ./run.sh                                  open the editor
+#   ./run.sh --print-program KIND FILE.dat    print a program, no display needed
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/scripts/setup.sh"
+
+exe="$here/build/barwright"
+case "${1:-}" in
+  --*) exec "$exe" "$@" ;;   # command-line mode runs where it was called
+esac
+
+work="$here/workdir"
+mkdir -p "$work"
+# Seed the working folder; files the user already has there are kept.
+for f in "$here"/data/* "$here"/examples/*.dat; do
+  [ -e "$f" ] || continue
+  [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
+done
+cd "$work"
+exec "$exe" "$@"

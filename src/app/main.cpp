@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <iostream>
+
+#include "app/commandline.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);  // program bytes go out unchanged
+#endif
+    if (const auto code = barwright::RunCommandLine(args, std::cout, std::cerr))
+        return *code;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Barwright"));
+    QApplication::setApplicationVersion(QStringLiteral(BARWRIGHT_VERSION));
+    return 0;  // the main window is added with the editor
+}

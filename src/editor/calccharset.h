@@ -1,0 +1,31 @@
+// The calculator character set. Calculator text is held as bytes; these
+// functions give the glyphs the calculator shows for them (as UTF-16), turn
+// typed or pasted characters back into bytes, and give the Windows-1252
+// reading of the bytes that goes to the clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace barwright {
+
+// The glyphs of the calculator's TI-89 / TI-92 Plus character set, one or two
+// UTF-16 units per byte. Control codes that the calculator table leaves as
+// controls are shown as their Unicode control pictures, so every byte is
+// visible and comes back unchanged from CalcFromGlyphs.
+std::u16string CalcToGlyphs(std::string_view bytes);
+
+// Typed or pasted characters to calculator bytes: each character is looked
+// up in the calculator table first, then in Windows-1252. Returns nothing
+// when a character is in neither: such text is refused, never mangled.
+std::optional<std::string> CalcFromGlyphs(std::u16string_view text);
+
+// The Windows-1252 reading of the bytes. The five bytes Windows-1252 leaves
+// undefined read as the C1 control of the same number, as Windows reads them.
+std::u16string CalcToWindows1252(std::string_view bytes);
+
+// The glyph of one byte (one or two UTF-16 units).
+std::u16string_view CalcGlyph(unsigned char byte);
+
+}  // namespace barwright

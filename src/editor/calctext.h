@@ -1,0 +1,36 @@
+// The one place where calculator bytes meet Qt strings.
+#pragma once
+
+#include <QString>
+#include <QValidator>
+#include <optional>
+#include <string>
+
+namespace barwright {
+
+// Bytes -> the glyphs the calculator shows.
+QString toGlyphs(const std::string& bytes);
+
+// Typed or pasted text -> bytes; nothing when a character has no byte.
+std::optional<std::string> fromGlyphs(const QString& text);
+
+// Like fromGlyphs for text that has passed a CalcTextValidator: a character
+// without a byte (which the validator never lets in) is dropped.
+std::string glyphsToBytes(const QString& text);
+
+// Bytes -> the Windows-1252 text that goes to the clipboard.
+QString toClipboardText(const std::string& bytes);
+
+// Accepts text only when every character has a calculator byte and the text
+// is at most `maxBytes` bytes long (0: no limit). A glyph may take two
+// UTF-16 units, so a box's own maxLength cannot count bytes.
+class CalcTextValidator : public QValidator {
+public:
+    explicit CalcTextValidator(int maxBytes, QObject* parent = nullptr);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int maxBytes_;
+};
+
+}  // namespace barwright

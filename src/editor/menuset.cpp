@@ -1,0 +1,26 @@
+#include "editor/menuset.h"
+
+namespace barwright {
+
+void ToolbarMenu::clear() { *this = ToolbarMenu{}; }
+
+void MenuSet::clear()
+{
+    MenuCount = 0;
+    CurrentMenu = 1;
+    CurrentItem = 1;
+    for (int m = 1; m <= kMaxMenus; ++m)
+        Menus[m].clear();
+}
+
+void MenuSet::storeMenu(const std::string& title, const std::array<std::string, kEditedItems + 1>& items)
+{
+    ToolbarMenu& menu = current();
+    menu.Title = title;
+    for (int i = 1; i <= kEditedItems; ++i)
+        menu.Items[i] = items[i];
+    if (CurrentMenu == MenuCount + 1 && MenuCount < kMaxMenus)
+        ++MenuCount;
+}
+
+}  // namespace barwright

@@ -1,0 +1,76 @@
+#include "files/datfile.h"
+
+#include <fstream>
+
+#include "palettes/fieldreader.h"
+
+namespace barwright {
+namespace {
+
+void appendField(std::string& out, const std::string& text)
+{
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+}  // namespace
+
+std::string WriteMenuSet(const MenuSet& set)
+{
+    std::string out;
+    for (int m = 1; m <= set.MenuCount; ++m) {
+        const ToolbarMenu& menu = set.Menus[m];
+        appendField(out, menu.Title);
+        out += "\r\n";
+        for (int i = 1; i <= kEditedItems; ++i) {
+            appendField(out, menu.Items[i]);
+            for (int d = 1; d <= kDescriptions; ++d) {
+                out += ',';
+                appendField(out, menu.Descriptions[i][d]);
+            }
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+void ReadMenuSet(std::istream& in, MenuSet& set)
+{
+    set.MenuCount = 0;
+    FieldReader reader(in);
+    std::string field;
+    // A failed read leaves its target as it was.
+    auto read = [&](std::string& target) {
+        if (!reader.next(field))
+            return false;
+        target.swap(field);
+        return true;
+    };
+    for (int m = 1; m <= kMaxMenus; ++m) {
+        ToolbarMenu& menu = set.Menus[m];
+        if (!read(menu.Title))
+            return;
+        for (int i = 1; i <= kEditedItems; ++i) {
+            if (!read(menu.Items[i]))
+                return;
+            for (int d = 1; d <= kDescriptions; ++d)
+                if (!read(menu.Descriptions[i][d]))
+                    return;
+        }
+        ++set.MenuCount;
+    }
+}
+
+bool ReadMenuSetFile(const std::string& path, MenuSet& set)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        set.MenuCount = 0;
+        return false;
+    }
+    ReadMenuSet(in, set);
+    return true;
+}
+
+}  // namespace barwright

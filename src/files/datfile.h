@@ -1,0 +1,26 @@
+// The menu-set (.dat) file: for each menu, a line with its quoted name and
+// ten lines of nine quoted fields (an item and its eight descriptions), every
+// line ended by CR LF. Texts are written unchanged, without escapes.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "editor/menuset.h"
+
+namespace barwright {
+
+// The bytes of the file for menus 1..MenuCount.
+std::string WriteMenuSet(const MenuSet& set);
+
+// Reads menus into set.Menus, menu 1 first, and sets MenuCount to the number
+// of menus read whole (at most eight; anything after the eighth is ignored).
+// The fields of a menu cut short stay in its record, uncounted. Other
+// records and the editor position are not touched.
+void ReadMenuSet(std::istream& in, MenuSet& set);
+
+// ReadMenuSet on a file. A file that cannot be opened reads as no menus.
+// Returns whether the file could be opened.
+bool ReadMenuSetFile(const std::string& path, MenuSet& set);
+
+}  // namespace barwright
