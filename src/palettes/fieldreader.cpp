@@ -1,5 +1,7 @@
 #include "palettes/fieldreader.h"
 
+#include <exception>
+
 namespace barwright {
 namespace {
 constexpr int kEof = std::char_traits<char>::eof();
@@ -46,6 +48,19 @@ bool FieldReader::next(std::string& field)
     field.clear();
     if (failed_)
         return false;
+    // A stream may throw on a read error (a folder opened as a file, a
+    // device error): that is a failed read like any other.
+    try {
+        return readField(field);
+    } catch (const std::exception&) {
+        field.clear();
+        failed_ = true;
+        return false;
+    }
+}
+
+bool FieldReader::readField(std::string& field)
+{
     int c = peek();
     while (c == ' ') {
         get();
@@ -60,13 +75,13 @@ bool FieldReader::next(std::string& field)
         get();
         for (;;) {
             c = get();
+            if (c == '"')
+                break;
             if (c == kEof || field.size() >= kMaxFieldBytes) {
                 field.clear();
                 failed_ = true;
                 return false;
             }
-            if (c == '"')
-                break;
             field += static_cast<char>(c);
         }
         skipToDelimiter();

@@ -34,6 +34,7 @@ public:
     bool next(std::string& field);
 
 private:
+    bool readField(std::string& field);
     int peek();
     int get();
     void skipLineEnd(int first);

@@ -1,4 +1,70 @@
+// The Qt side of calculator text: glyphs in the boxes, bytes behind them,
+// Windows-1252 on the clipboard, and the byte-counting length limit.
+#include <QLineEdit>
 #include <QtTest>
-class CalcTextTest : public QObject { Q_OBJECT };
+
+#include "editor/calctext.h"
+
+using namespace barwright;
+
+class CalcTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesShowGlyphsAndGiveBackBytes()
+    {
+        std::string all;
+        for (int b = 0; b < 256; ++b)
+            all += static_cast<char>(b);
+        QLineEdit box;
+        box.setText(toGlyphs(all));
+        QCOMPARE(glyphsToBytes(box.text()), all);
+        QCOMPARE(toGlyphs("\x80\xA8"), QString::fromUtf8("α√"));
+    }
+
+    void clipboardTextIsWindows1252()
+    {
+        QCOMPARE(toClipboardText("x\xA8y\xBB\x80"), QString::fromUtf8("x¨y»€"));
+    }
+
+    void validator_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        const QString xbar = QString::fromUtf16(u"x\u0305");  // one byte, two UTF-16 units
+        QTest::newRow("at limit in two-unit glyphs") << 25 << xbar.repeated(25) << true;
+        QTest::newRow("one byte over") << 25 << xbar.repeated(25) + "a" << false;
+        QTest::newRow("plain at limit") << 35 << QString(35, 'a') << true;
+        QTest::newRow("plain over") << 35 << QString(36, 'a') << false;
+        QTest::newRow("calculator symbol") << 48 << QString::fromUtf8("∫(x,x)") << true;
+        QTest::newRow("no byte for it") << 48 << QString::fromUtf8("中") << false;
+        QTest::newRow("no limit") << 0 << QString(5000, 'a') << true;
+    }
+
+    void validator()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        CalcTextValidator v(limit);
+        int pos = 0;
+        QCOMPARE(v.validate(text, pos) == QValidator::Acceptable, accepted);
+    }
+
+    void typingIntoALimitedBoxStopsAtTheByteLimit()
+    {
+        QLineEdit box;
+        box.setValidator(new CalcTextValidator(3, &box));
+        box.setMaxLength(6);
+        // Key events carrying text, as a keyboard with any layout sends them.
+        for (const char* ch : {"a", "b", "中", "c", "d", "e"}) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(ch));
+            QCoreApplication::sendEvent(&box, &press);
+        }
+        QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+};
+
 QTEST_MAIN(CalcTextTest)
 #include "calctext_test.moc"
