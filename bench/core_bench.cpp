@@ -1,2 +1,101 @@
+// Throughput of the generators and the .dat reader and writer on the largest
+// set the editor can hold, each beside a plain memcpy of the same number of
+// bytes: the ratio of the two shows how close each comes to that limit.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/core/testutil.h"
+#include "files/datfile.h"
+#include "generate/generators.h"
+
+using namespace barwright;
+
+namespace {
+
+// Eight menus, every text at its box's maximum length, bytes 0x80..0xFF.
+const MenuSet& fullSet()
+{
+    static const MenuSet set = [] {
+        std::string high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high += static_cast<char>(b);
+        return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
+    }();
+    return set;
+}
+
+void memcpyOf(benchmark::State& state, std::size_t bytes)
+{
+    std::vector<char> from(bytes, 'x'), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+template <std::string (*Generate)(const MenuSet&)>
+void generate(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = Generate(fullSet());
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["out_bytes"] = static_cast<double>(bytes);
+}
+
+template <std::string (*Generate)(const MenuSet&)>
+void memcpyLike(benchmark::State& state)
+{
+    memcpyOf(state, Generate(fullSet()).size());
+}
+
+void writeDat(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string data = WriteMenuSet(fullSet());
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void readDat(benchmark::State& state)
+{
+    const std::string data = WriteMenuSet(fullSet());
+    for (auto _ : state) {
+        std::istringstream in(data);
+        MenuSet set;
+        ReadMenuSet(in, set);
+        benchmark::DoNotOptimize(set.MenuCount);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+}
+
+void memcpyDat(benchmark::State& state)
+{
+    memcpyOf(state, WriteMenuSet(fullSet()).size());
+}
+
+}  // namespace
+
+BENCHMARK(generate<GenerateZentabMatrix>)->Name("Zentab/generate");
+BENCHMARK(memcpyLike<GenerateZentabMatrix>)->Name("Zentab/memcpy");
+BENCHMARK(generate<GenerateStandardMenu>)->Name("Standard/generate");
+BENCHMARK(memcpyLike<GenerateStandardMenu>)->Name("Standard/memcpy");
+BENCHMARK(generate<GenerateEqwToolbar>)->Name("Eqw/generate");
+BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
+BENCHMARK(writeDat)->Name("Dat/write");
+BENCHMARK(readDat)->Name("Dat/read");
+BENCHMARK(memcpyDat)->Name("Dat/memcpy");
+
 BENCHMARK_MAIN();

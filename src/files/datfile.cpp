@@ -2,37 +2,39 @@
 
 #include <fstream>
 
+#include "generate/textbuilder.h"
 #include "palettes/fieldreader.h"
 
 namespace barwright {
 namespace {
 
-void appendField(std::string& out, const std::string& text)
+template <class Sink>
+void field(Sink& out, const std::string& text)
 {
-    out += '"';
-    out += text;
-    out += '"';
+    out.put('"');
+    out.put(text);
+    out.put('"');
 }
 
 }  // namespace
 
 std::string WriteMenuSet(const MenuSet& set)
 {
-    std::string out;
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
-        appendField(out, menu.Title);
-        out += "\r\n";
-        for (int i = 1; i <= kEditedItems; ++i) {
-            appendField(out, menu.Items[i]);
-            for (int d = 1; d <= kDescriptions; ++d) {
-                out += ',';
-                appendField(out, menu.Descriptions[i][d]);
+    return text::build([&set](auto& out) {
+        for (int m = 1; m <= set.MenuCount; ++m) {
+            const ToolbarMenu& menu = set.Menus[m];
+            field(out, menu.Title);
+            out.put("\r\n");
+            for (int i = 1; i <= kEditedItems; ++i) {
+                field(out, menu.Items[i]);
+                for (int d = 1; d <= kDescriptions; ++d) {
+                    out.put(',');
+                    field(out, menu.Descriptions[i][d]);
+                }
+                out.put("\r\n");
             }
-            out += "\r\n";
         }
-    }
-    return out;
+    });
 }
 
 void ReadMenuSet(std::istream& in, MenuSet& set)

@@ -1,11 +1,10 @@
 #include "palettes/fieldreader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace barwright {
-namespace {
-constexpr int kEof = std::char_traits<char>::eof();
-}
 
 FieldReader::FieldReader(std::istream& in) : buf_(in.rdbuf())
 {
@@ -13,28 +12,33 @@ FieldReader::FieldReader(std::istream& in) : buf_(in.rdbuf())
         failed_ = true;
 }
 
-int FieldReader::peek()
+bool FieldReader::fill()
 {
-    return buf_->sgetc();
+    if (pos_ < end_)
+        return true;
+    if (eof_)
+        return false;
+    const std::streamsize got = buf_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+    pos_ = 0;
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    if (end_ == 0)
+        eof_ = true;
+    return end_ > 0;
 }
 
-int FieldReader::get()
+// Passes over a line end whose first byte `first` was just taken.
+void FieldReader::skipLineEnd(char first)
 {
-    return buf_->sbumpc();
+    if (first == '\r' && fill() && chunk_[pos_] == '\n')
+        ++pos_;
 }
 
-// Consumes the line end whose first byte `first` was just read.
-void FieldReader::skipLineEnd(int first)
-{
-    if (first == '\r' && peek() == '\n')
-        get();
-}
-
+// Passes over everything up to and including the next comma or line end.
 void FieldReader::skipToDelimiter()
 {
-    for (;;) {
-        const int c = get();
-        if (c == kEof || c == ',')
+    while (fill()) {
+        const char c = chunk_[pos_++];
+        if (c == ',')
             return;
         if (c == '\r' || c == '\n') {
             skipLineEnd(c);
@@ -50,58 +54,64 @@ bool FieldReader::next(std::string& field)
         return false;
     // A stream may throw on a read error (a folder opened as a file, a
     // device error): that is a failed read like any other.
+    bool ok = false;
     try {
-        return readField(field);
+        ok = readField(field);
     } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
         field.clear();
         failed_ = true;
-        return false;
     }
+    return ok;
 }
 
 bool FieldReader::readField(std::string& field)
 {
-    int c = peek();
-    while (c == ' ') {
-        get();
-        c = peek();
-    }
-    if (c == kEof) {
-        failed_ = true;
+    while (fill() && chunk_[pos_] == ' ')
+        ++pos_;
+    if (!fill())
         return false;
-    }
 
-    if (c == '"') {
-        get();
+    if (chunk_[pos_] == '"') {
+        ++pos_;
         for (;;) {
-            c = get();
-            if (c == '"')
-                break;
-            if (c == kEof || field.size() >= kMaxFieldBytes) {
-                field.clear();
-                failed_ = true;
+            if (!fill())
+                return false;  // no closing quote
+            const char* from = chunk_.data() + pos_;
+            const char* quote = static_cast<const char*>(std::memchr(from, '"', end_ - pos_));
+            const std::size_t n = quote ? static_cast<std::size_t>(quote - from) : end_ - pos_;
+            if (field.size() + n > kMaxFieldBytes)
                 return false;
+            field.append(from, n);
+            pos_ += n;
+            if (quote) {
+                ++pos_;
+                break;
             }
-            field += static_cast<char>(c);
         }
         skipToDelimiter();
         return true;
     }
 
     for (;;) {
-        c = get();
-        if (c == kEof || c == ',')
+        if (!fill())
             break;
-        if (c == '\r' || c == '\n') {
-            skipLineEnd(c);
-            break;
-        }
-        if (field.size() >= kMaxFieldBytes) {
-            field.clear();
-            failed_ = true;
+        const char* from = chunk_.data() + pos_;
+        const char* stop = std::find_if(from, static_cast<const char*>(chunk_.data() + end_),
+                                        [](char c) { return c == ',' || c == '\r' || c == '\n'; });
+        const std::size_t n = static_cast<std::size_t>(stop - from);
+        if (field.size() + n > kMaxFieldBytes)
             return false;
+        field.append(from, n);
+        pos_ += n;
+        if (pos_ < end_) {
+            const char c = chunk_[pos_++];
+            if (c != ',')
+                skipLineEnd(c);
+            break;
         }
-        field += static_cast<char>(c);
     }
     while (!field.empty() && field.back() == ' ')
         field.pop_back();

@@ -3,6 +3,7 @@
 // menu-set files and the command list are read with it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -35,12 +36,15 @@ public:
 
 private:
     bool readField(std::string& field);
-    int peek();
-    int get();
-    void skipLineEnd(int first);
+    bool fill();
+    void skipLineEnd(char first);
     void skipToDelimiter();
 
     std::streambuf* buf_;
+    std::array<char, 16384> chunk_{};
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
     bool failed_ = false;
 };
 
