@@ -64,7 +64,7 @@ void ReadMenuSet(std::istream& in, MenuSet& set)
     }
 }
 
-bool ReadMenuSetFile(const std::string& path, MenuSet& set)
+bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {

@@ -3,6 +3,7 @@
 // line ended by CR LF. Texts are written unchanged, without escapes.
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <string>
 
@@ -21,6 +22,6 @@ void ReadMenuSet(std::istream& in, MenuSet& set);
 
 // ReadMenuSet on a file. A file that cannot be opened reads as no menus.
 // Returns whether the file could be opened.
-bool ReadMenuSetFile(const std::string& path, MenuSet& set);
+bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set);
 
 }  // namespace barwright
