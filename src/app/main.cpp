@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/commandline.h"
+#include "editor/mainform.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -20,5 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Barwright"));
     QApplication::setApplicationVersion(QStringLiteral(BARWRIGHT_VERSION));
-    return 0;  // the main window is added with the editor
+    barwright::MainForm window;
+    window.show();
+    return QApplication::exec();
 }
