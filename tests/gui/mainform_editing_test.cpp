@@ -1,6 +1,7 @@
 // Editing a menu set in the main window: start-up, the focus rules of the
 // boxes, storing and rebuilding, paging, and File > New.
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "mainformfixture.h"
 
@@ -463,6 +464,22 @@ private slots:
         w->ClearMenuSet();
         QCOMPARE(countSeen, 0);
         QVERIFY(programSeen != QStringLiteral("No Menu Entered"));
+    }
+
+    // File > Exit leaves the event loop without closing the window.
+    void exitEndsTheProgramWithoutClosingAnything()
+    {
+        QSignalSpy closing(w.get(), &MainForm::closing);
+        QTimer watchdog;  // a broken Exit must not hang the suite
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QTimer::singleShot(0, w->ExitMenubar, &QAction::trigger);
+        const int code = QApplication::exec();
+        watchdog.stop();
+        QCOMPARE(code, 0);
+        QCOMPARE(closing.count(), 0);
+        QVERIFY(!w->isVisible());
     }
 
     void closingTheWindowAnnouncesIt()
