@@ -24,6 +24,7 @@
 
 #include "editor/calctext.h"
 #include "editor/twips.h"
+#include "files/menusetfiles.h"
 
 namespace barwright {
 namespace {
@@ -104,6 +105,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
 
     buildScreen();
     buildMenus();
+    // The Open File and Save As windows; the Save As window exists from the
+    // start, since clearing the set empties its name box.
+    files_ = new MenuSetFiles(this);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
 
     // Start-up: top left corner of the screen, an empty set.

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace barwright {
 
+class MenuSetFiles;
+
 class MainForm : public QMainWindow {
     Q_OBJECT
 
@@ -34,6 +36,10 @@ public:
 
     EditorState& state() { return state_; }
     const EditorState& state() const { return state_; }
+
+    // Loading, saving and deleting menu-set files, with the Open File and
+    // Save As windows (File > Open, File > Save As).
+    MenuSetFiles* files() const { return files_; }
 
     // Empties the name, item and description boxes.
     void ClearEditBoxes();
@@ -154,6 +160,7 @@ private:
     void DescriptionLostFocus(int d);
 
     EditorState state_;
+    MenuSetFiles* files_ = nullptr;
     std::vector<QWidget*> panels_;
     QString linkscopePath_;
     bool skipNextProgramRelease_ = false;
