@@ -21,50 +21,13 @@
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "generate/generators.h"
+#include "messageboxes.h"
 
 using namespace barwright;
+using barwright::test::BoxAnswerer;
+using barwright::test::Shown;
 
 namespace {
-
-// What a message box showed, and the answer given to it.
-struct Shown {
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Answers every message box that comes up while it lives with `answer`,
-// remembering the last one. An unexpected box therefore never hangs a test:
-// it is answered and shows up in `shown`.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            shown.seen = true;
-            shown.title = box->windowTitle();
-            shown.text = box->text() + QLatin1Char('\n') + box->informativeText();
-            shown.icon = box->icon();
-            shown.defaultButton = box->standardButton(box->defaultButton());
-            all.push_back(shown);
-            QAbstractButton* button = box->button(answer);
-            if (!button)
-                button = box->buttons().value(0);
-            button->click();
-        });
-        timer_.start(10);
-    }
-    Shown shown;             // the last box
-    std::vector<Shown> all;  // every box, in order
-
-private:
-    QTimer timer_;
-};
 
 QByteArray readFile(const QString& name)
 {

@@ -15,6 +15,7 @@
 
 #include "editor/calccharset.h"
 #include "mainformfixture.h"
+#include "messageboxes.h"
 
 using namespace barwright;
 using namespace barwright::test;
@@ -27,25 +28,6 @@ const QString kEmptyPrograms[3] = {
     QStringLiteral(":():Prgm:Custom:EndCustm:CustmOn:EndPrgm"),
     QStringLiteral(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:EndTBar:Return:EndPrgm"),
 };
-
-// Runs `action`; a message box it opens is read and closed. Returns the
-// message's text, or nothing when no message came.
-template <class Action>
-QString messageFrom(Action action)
-{
-    QString text;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = true;
-            text = box->text();
-            box->close();
-        }
-    });
-    action();
-    QCoreApplication::processEvents();  // the timer fires while `text` lives
-    return seen ? text : QString();
-}
 
 }  // namespace
 
