@@ -1,5 +1,10 @@
 #include "editor/calctext.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include "editor/calccharset.h"
 
 namespace barwright {
@@ -57,6 +62,44 @@ QValidator::State CalcTextValidator::validate(QString& input, int&) const
     if (maxBytes_ > 0 && bytes->size() > static_cast<std::size_t>(maxBytes_))
         return Invalid;
     return Acceptable;
+}
+
+CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void CalcTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty() && !fromGlyphs(event->text())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CalcTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !fromGlyphs(event->commitString())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void CalcTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Pasted as plain text, and only when every character has its byte.
+    const QString text = source->text();
+    if (!fromGlyphs(text)) {
+        QApplication::beep();
+        return;
+    }
+    insertPlainText(text);
 }
 
 }  // namespace barwright

@@ -1,6 +1,7 @@
 // The one place where calculator bytes meet Qt strings.
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QString>
 #include <QValidator>
 #include <optional>
@@ -31,6 +32,20 @@ public:
 
 private:
     int maxBytes_;
+};
+
+// A multi-line box of calculator text: typed, pasted or dropped characters
+// without a calculator byte are refused, as the validator refuses them in
+// the one-line boxes.
+class CalcTextEdit : public QPlainTextEdit {
+public:
+    explicit CalcTextEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace barwright

@@ -241,7 +241,7 @@ void MainForm::buildScreen()
     makeLocked(Text1, kBackground);
     Text1->setFont(uiFont(8, false));
 
-    tiprogram = new QPlainTextEdit(screen);
+    tiprogram = new CalcTextEdit(screen);
     place(tiprogram, "tiprogram", kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
     tiprogram->setFont(calcFont(8.25));
     tiprogram->setToolTip(kTooltipP);

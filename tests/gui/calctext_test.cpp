@@ -1,5 +1,6 @@
 // The Qt side of calculator text: glyphs in the boxes, bytes behind them,
 // Windows-1252 on the clipboard, and the byte-counting length limit.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -63,6 +64,29 @@ private slots:
             QCoreApplication::sendEvent(&box, &press);
         }
         QCOMPARE(box.text(), QStringLiteral("abc"));
+    }
+
+    void programBoxRefusesCharactersWithoutAByte()
+    {
+        CalcTextEdit box;
+        auto type = [&box](const char* utf8) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(utf8));
+            QCoreApplication::sendEvent(&box, &press);
+        };
+        type("a");
+        type("中");
+        type("∫");
+        QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫"));
+
+        // A paste is taken whole or not at all.
+        box.moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QString::fromUtf8("x😀"));
+        box.paste();
+        QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫"));
+        QApplication::clipboard()->setText(QString::fromUtf8("€√"));
+        box.paste();
+        QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫€√"));
+        QCOMPARE(glyphsToBytes(box.toPlainText()), std::string("a\xBD\x80\xA8"));
     }
 };
 
