@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include "editor/calccharset.h"
@@ -52,15 +53,28 @@ QString toClipboardText(const std::string& bytes)
     return fromU16(CalcToWindows1252(bytes));
 }
 
-CalcTextValidator::CalcTextValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+CalcTextValidator::CalcTextValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes)
+{
+    // The length of what the box holds before each edit: an edit is
+    // validated before the box announces its new text.
+    if (auto* box = qobject_cast<QLineEdit*>(parent)) {
+        shownBytes_ = glyphsToBytes(box->text()).size();
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shownBytes_ = glyphsToBytes(text).size(); });
+    }
+}
 
 QValidator::State CalcTextValidator::validate(QString& input, int&) const
 {
     const auto bytes = fromGlyphs(input);
     if (!bytes)
         return Invalid;
-    if (maxBytes_ > 0 && bytes->size() > static_cast<std::size_t>(maxBytes_))
-        return Invalid;
+    if (maxBytes_ > 0 && bytes->size() > static_cast<std::size_t>(maxBytes_)) {
+        // A text longer than the box allows can come from a file. It may be
+        // edited down, never up: otherwise not even a deletion would pass.
+        if (bytes->size() > shownBytes_)
+            return Invalid;
+    }
     return Acceptable;
 }
 

@@ -24,7 +24,9 @@ QString toClipboardText(const std::string& bytes);
 
 // Accepts text only when every character has a calculator byte and the text
 // is at most `maxBytes` bytes long (0: no limit). A glyph may take two
-// UTF-16 units, so a box's own maxLength cannot count bytes.
+// UTF-16 units, so a box's own maxLength cannot count bytes. In a box (the
+// validator's parent) that already holds a longer text, as one read from a
+// file may be, edits that do not lengthen it are accepted.
 class CalcTextValidator : public QValidator {
 public:
     explicit CalcTextValidator(int maxBytes, QObject* parent = nullptr);
@@ -32,6 +34,7 @@ public:
 
 private:
     int maxBytes_;
+    std::size_t shownBytes_ = 0;
 };
 
 // A multi-line box of calculator text: typed, pasted or dropped characters

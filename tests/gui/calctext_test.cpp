@@ -66,6 +66,21 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("abc"));
     }
 
+    void anOverlongTextFromAFileCanBeEditedDownButNotUp()
+    {
+        QLineEdit box;
+        box.setValidator(new CalcTextValidator(3, &box));
+        box.setText(QStringLiteral("abcdef"));  // as loaded, past the limit
+        box.end(false);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.text(), QStringLiteral("abcde"));
+        QTest::keyClick(&box, Qt::Key_Z);
+        QCOMPARE(box.text(), QStringLiteral("abcde"));
+        box.setSelection(0, 1);
+        QTest::keyClick(&box, Qt::Key_X);  // replacing keeps the length
+        QCOMPARE(box.text(), QStringLiteral("xbcde"));
+    }
+
     void programBoxRefusesCharactersWithoutAByte()
     {
         CalcTextEdit box;

@@ -202,6 +202,28 @@ private slots:
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
     }
 
+    void textsLongerThanTheBoxesSurviveALoadAndASave()
+    {
+        // Written by another tool: longer than the boxes take, every byte
+        // but the quote, CR and LF.
+        MenuSet set;
+        set.MenuCount = 1;
+        for (int b = 0; b < 256; ++b)
+            if (b != '"' && b != '\r' && b != '\n')
+                set.Menus[1].Title += static_cast<char>(b);
+        set.Menus[1].Items[1] = std::string(60, 'i');
+        set.Menus[1].Descriptions[1][1] = std::string(70, 'd');
+        writeFile(QStringLiteral("long.dat"), WriteMenuSet(set));
+
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("long.dat"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        main_->SaveAsMenu->trigger();
+        QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
+        QCOMPARE(readFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+    }
+
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
     {
         writeFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
