@@ -104,6 +104,7 @@ SaveAsWindow::SaveAsWindow(QWidget* parent) : FileWindow(parent, QStringLiteral(
     FileNameTxt->setGeometry(twips(2640, 840, 1695, 285));
     FileNameTxt->setMaxLength(32767);  // the box has no limit of its own
     Command1->setDefault(true);          // Enter in the name box saves
+    FileNameTxt->setFocus();             // typing goes to the name
 }
 
 }  // namespace barwright

@@ -246,8 +246,10 @@ private slots:
         main_->SaveAsMenu->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save As"));
+        QVERIFY(QTest::qWaitForWindowActive(save));
+        QCOMPARE(QApplication::focusWidget(), save->FileNameTxt);
         QTest::keyClicks(save->FileNameTxt, QStringLiteral("abc.txt"));
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Return);  // Enter saves
 
         QCOMPARE(save->FileNameTxt->text(), QStringLiteral("abc"));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - abc.dat"));
