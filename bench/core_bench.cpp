@@ -39,6 +39,7 @@ void memcpyOf(benchmark::State& state, std::size_t bytes)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+// Builds a text from the set: a generator or the .dat writer.
 template <std::string (*Generate)(const MenuSet&)>
 void generate(benchmark::State& state)
 {
@@ -58,17 +59,6 @@ void memcpyLike(benchmark::State& state)
     memcpyOf(state, Generate(fullSet()).size());
 }
 
-void writeDat(benchmark::State& state)
-{
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string data = WriteMenuSet(fullSet());
-        bytes = data.size();
-        benchmark::DoNotOptimize(data.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-}
-
 void readDat(benchmark::State& state)
 {
     const std::string data = WriteMenuSet(fullSet());
@@ -81,11 +71,6 @@ void readDat(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 
-void memcpyDat(benchmark::State& state)
-{
-    memcpyOf(state, WriteMenuSet(fullSet()).size());
-}
-
 }  // namespace
 
 BENCHMARK(generate<GenerateZentabMatrix>)->Name("Zentab/generate");
@@ -94,8 +79,8 @@ BENCHMARK(generate<GenerateStandardMenu>)->Name("Standard/generate");
 BENCHMARK(memcpyLike<GenerateStandardMenu>)->Name("Standard/memcpy");
 BENCHMARK(generate<GenerateEqwToolbar>)->Name("Eqw/generate");
 BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
-BENCHMARK(writeDat)->Name("Dat/write");
+BENCHMARK(generate<WriteMenuSet>)->Name("Dat/write");
 BENCHMARK(readDat)->Name("Dat/read");
-BENCHMARK(memcpyDat)->Name("Dat/memcpy");
+BENCHMARK(memcpyLike<WriteMenuSet>)->Name("Dat/memcpy");
 
 BENCHMARK_MAIN();
