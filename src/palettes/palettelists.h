@@ -56,6 +56,12 @@ struct PaletteFolders {
     std::filesystem::path shipped;
 };
 
+// The shipped folder of a program that lies in `programFolder`.
+inline std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder)
+{
+    return programFolder / "data";
+}
+
 // The file a list reads. "custom.txt" is always the working folder's. The
 // symbol and command files, which the program only reads, are the working
 // folder's when it has them and otherwise the shipped copies, so a first
