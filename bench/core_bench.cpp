@@ -11,6 +11,7 @@
 #include "../tests/core/testutil.h"
 #include "files/datfile.h"
 #include "generate/generators.h"
+#include "preview/toolbarlayout.h"
 
 using namespace barwright;
 
@@ -71,6 +72,18 @@ void readDat(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 
+// The preview's layout of the largest set: the menus the program builds,
+// then their tabs and rows, with the last menu and its last item current so
+// that both the bar and the pull-down scroll.
+template <ToolbarKind Kind, CalcModel Model>
+void layoutPreview(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ToolbarPreview preview = LayoutToolbarPreview(BuildCalcMenus(fullSet(), Kind), Model, kMaxMenus, kEditedItems);
+        benchmark::DoNotOptimize(preview.rows.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(generate<GenerateZentabMatrix>)->Name("Zentab/generate");
@@ -82,5 +95,8 @@ BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
 BENCHMARK(generate<WriteMenuSet>)->Name("Dat/write");
 BENCHMARK(readDat)->Name("Dat/read");
 BENCHMARK(memcpyLike<WriteMenuSet>)->Name("Dat/memcpy");
+
+BENCHMARK(layoutPreview<ToolbarKind::Standard, CalcModel::Ti89>)->Name("Preview/layout/Std/TI-89");
+BENCHMARK(layoutPreview<ToolbarKind::Zentab, CalcModel::Ti92Plus>)->Name("Preview/layout/Zentab/TI-92Plus");
 
 BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+// A redraw of the toolbar preview for the largest set, as the window does
+// it on every change: the menus the program builds, their layout, and the
+// painting of the calculator screen image (scaling up is left to the
+// window system when the image is shown).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../tests/core/testutil.h"
+#include "preview/previewpainter.h"
+
+using namespace barwright;
+
+namespace {
+
+const MenuSet& fullSet()
+{
+    static const MenuSet set = [] {
+        std::string high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high += static_cast<char>(b);
+        return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
+    }();
+    return set;
+}
+
+template <ToolbarKind Kind, CalcModel Model>
+void redraw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImage image = PaintToolbarPreview(
+            LayoutToolbarPreview(BuildCalcMenus(fullSet(), Kind), Model, kMaxMenus, kEditedItems));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(redraw<ToolbarKind::Standard, CalcModel::Ti89>)->Name("Preview/redraw/Std/TI-89");
+BENCHMARK(redraw<ToolbarKind::Zentab, CalcModel::Ti92Plus>)->Name("Preview/redraw/Zentab/TI-92Plus");
+
+BENCHMARK_MAIN();
