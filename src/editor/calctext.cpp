@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "editor/calcclipboard.h"
 #include "editor/calccharset.h"
 
 namespace barwright {
@@ -102,12 +103,18 @@ void CalcTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasText();
+    return source->hasText() || source->hasFormat(kCalcBytesMimeType);
 }
 
 void CalcTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    // Pasted as plain text, and only when every character has its byte.
+    // Our own bytes when they came along, shown as their glyphs; else the
+    // plain text as it stands, only when every character has its byte.
+    if (source->hasFormat(kCalcBytesMimeType)) {
+        if (const auto bytes = CalcBytesFrom(source))
+            insertPlainText(toGlyphs(*bytes));
+        return;
+    }
     const QString text = source->text();
     if (!fromGlyphs(text)) {
         QApplication::beep();

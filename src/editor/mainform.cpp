@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -21,10 +21,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
+#include "editor/calcclipboard.h"
 #include "editor/calctext.h"
+#include "editor/screenrule.h"
 #include "editor/twips.h"
-#include "files/menusetfiles.h"
 
 namespace barwright {
 namespace {
@@ -33,9 +35,6 @@ const QColor kBackground(255, 255, 192);
 const QColor kRed(255, 0, 0);
 
 const QString kCaption = QStringLiteral("Barwright");
-const QString kEnterMenuName = QStringLiteral("Enter Menu Name");
-const QString kEnterTitleName = QStringLiteral("Enter Title Name");
-const QString kEnterDescription = QStringLiteral("Enter Description");
 
 const QString kTooltipT = QStringLiteral(
     "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. "
@@ -105,15 +104,19 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
 
     buildScreen();
     buildMenus();
-    // The Open File and Save As windows; the Save As window exists from the
-    // start, since clearing the set empties its name box.
-    files_ = new MenuSetFiles(this);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+}
 
-    // Start-up: top left corner of the screen, an empty set.
+void MainForm::startUp()
+{
     move(0, 0);
     state_.ToggleTools = 1;
     ClearMenuSet();
+    const QScreen* shown = screen();
+    const int heightTwips = shown ? PixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
+    const StartupEntries entries = StartupEntriesFor(heightTwips);
+    View_descr_menu->setEnabled(entries.ViewDescriptions);
+    ToggleAllTools->setEnabled(entries.ToggleAllTools);
     Title->setFocus();
 }
 
@@ -135,6 +138,7 @@ void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
     box->setValidator(new CalcTextValidator(maxBytes, box));
     box->installEventFilter(this);
     routeMenuShortcuts(box);
+    UseCalcPaste(box);
 }
 
 void MainForm::buildScreen()
@@ -179,6 +183,7 @@ void MainForm::buildScreen()
     place(Title, "Title", 720, 600, 3015, 285);
     Title->setToolTip(kTooltipT);
     setupCalcBox(Title, kTitleMaxLength);
+    boxes_.insert(Title, {BoxKind::Title, 0});
 
     Label2 = new QLabel(QStringLiteral("Title:"), screen);
     place(Label2, "Label2", 0, 975, 615, 255);
@@ -191,6 +196,7 @@ void MainForm::buildScreen()
         place(Item[i], name.constData(), 600, 960 + 240 * (i - 1), 3135, 285);
         Item[i]->setToolTip(kTooltipT);
         setupCalcBox(Item[i], kItemMaxLength);
+        boxes_.insert(Item[i], {BoxKind::Item, i});
     }
 
     Text5 = new QLineEdit(QStringLiteral("1"), screen);
@@ -231,6 +237,7 @@ void MainForm::buildScreen()
         placeIn(Description[d], name.constData(), 0, top, 5055, 285);
         Description[d]->setToolTip(kTooltipD);
         setupCalcBox(Description[d], kDescriptionMaxLength);
+        boxes_.insert(Description[d], {BoxKind::Description, d});
     }
     QPalette first = Description[1]->palette();
     first.setColor(QPalette::Base, menuBackground);
@@ -366,6 +373,7 @@ void MainForm::ClearMenuSet()
     ShowPanel(FrameDescriptions);
     CurrentLable->setText(QStringLiteral("1"));
     colourItems();
+    emit menuSetChanged();
 }
 
 void MainForm::StoreCurrentMenu()
@@ -374,6 +382,7 @@ void MainForm::StoreCurrentMenu()
     for (int i = 1; i <= kEditedItems; ++i)
         items[i] = glyphsToBytes(Item[i]->text());
     state_.storeCurrentMenu(glyphsToBytes(Title->text()), items);
+    emit menuSetChanged();
 }
 
 void MainForm::ShowCurrentMenu()
@@ -387,6 +396,10 @@ void MainForm::ShowCurrentMenu()
 
 void MainForm::ShowPanel(QWidget* frame)
 {
+    const bool covering =
+        frame && std::find(coveringPanels_.begin(), coveringPanels_.end(), frame) != coveringPanels_.end();
+    if (covering && !covered_)
+        commitFocusedBox();
     // The frame to show is not hidden on the way, so a box in it keeps the
     // focus.
     for (QWidget* panel : panels_)
@@ -396,40 +409,83 @@ void MainForm::ShowPanel(QWidget* frame)
         frame->raise();
         frame->show();
     }
+    if (covering)
+        cover(frame);
+    else if (covered_)
+        uncover();
+}
+
+void MainForm::cover(QWidget* frame)
+{
+    covered_ = true;
+    // The focus goes into the frame first, so no covered box is left
+    // holding it; then nothing under the frame can take it back.
+    QWidget* target = nullptr;
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        if (child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) {
+            target = child;
+            break;
+        }
+    if (!target) {
+        frame->setFocusPolicy(Qt::StrongFocus);
+        target = frame;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    for (QWidget* child : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != frame)
+            child->setEnabled(false);
+}
+
+void MainForm::uncover()
+{
+    covered_ = false;
+    for (QWidget* child : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setEnabled(true);
 }
 
 void MainForm::GenerateProgram()
 {
     tiprogram->setPlainText(toGlyphs(state_.generateProgram()));
+    emit menuSetChanged();
 }
 
-void MainForm::addPanel(QWidget* frame)
+void MainForm::addPanel(QWidget* frame, PanelPlace place)
 {
     panels_.push_back(frame);
+    if (place == PanelPlace::Covering)
+        coveringPanels_.push_back(frame);
     frame->hide();
+}
+
+void MainForm::notifyMenuSetChanged()
+{
+    emit menuSetChanged();
 }
 
 // ---- paging ----
 
 void MainForm::storeAndRebuildIfNamed()
 {
-    if (Title->text().isEmpty())
-        return;
-    StoreCurrentMenu();
-    GenerateProgram();
+    if (state_.storeIfNamed(readBoxes()))
+        GenerateProgram();
 }
 
 void MainForm::NextMenu()
 {
-    storeAndRebuildIfNamed();
-    if (state_.pageNext())
-        afterPageTurn();
+    turnPage(&EditorState::pageNext);
 }
 
 void MainForm::PreviousMenu()
 {
+    turnPage(&EditorState::pagePrevious);
+}
+
+void MainForm::turnPage(bool (EditorState::*step)())
+{
+    // By button or by key alike: what the focused box holds is kept.
+    commitFocusedBox();
     storeAndRebuildIfNamed();
-    if (state_.pagePrevious())
+    if ((state_.*step)())
         afterPageTurn();
 }
 
@@ -439,6 +495,7 @@ void MainForm::afterPageTurn()
     ShowCurrentMenu();
     CurrentLable->setText(QString::number(state_.Set.CurrentMenu));
     colourItems();
+    emit menuSetChanged();
 }
 
 void MainForm::colourItems()
@@ -457,59 +514,66 @@ void MainForm::showDescriptionsOf(int item)
 
 // ---- focus rules of the edit boxes ----
 
-void MainForm::TitleGotFocus()
+EditorState::Boxes MainForm::readBoxes() const
 {
-    comments->setText(kEnterMenuName);
-}
-
-void MainForm::TitleLostFocus()
-{
-    storeAndRebuildIfNamed();
-}
-
-void MainForm::ItemGotFocus(int i)
-{
-    if (Title->text().isEmpty()) {
-        // A menu name comes first. The prompt is written before the focus
-        // moves, so the name box's own handler has the last word.
-        comments->setText(kEnterMenuName);
-        Title->setFocus();
-        return;
-    }
-    comments->setText(kEnterTitleName);
-    state_.selectItem(i);
-    Text5->setText(QString::number(i));
-    showDescriptionsOf(i);
-    colourItems();
-}
-
-void MainForm::ItemLostFocus(int)
-{
-    // Stored whenever the menu has a name, whatever the item holds.
-    storeAndRebuildIfNamed();
-}
-
-void MainForm::DescriptionGotFocus(int)
-{
-    QLineEdit* item = Item[state_.Set.CurrentItem];
-    if (item->text().isEmpty()) {
-        // An item comes before its descriptions; the item box's own rule
-        // then applies (and may send the focus on to the name box).
-        comments->setText(kEnterTitleName);
-        item->setFocus();
-        return;
-    }
-    comments->setText(kEnterDescription);
-}
-
-void MainForm::DescriptionLostFocus(int)
-{
-    // All eight, whatever the name box holds; the program text waits for
-    // the next rebuild.
-    EditorState::DescriptionTexts descriptions;
+    EditorState::Boxes b;
+    b.Title = glyphsToBytes(Title->text());
+    for (int i = 1; i <= kEditedItems; ++i)
+        b.Items[i] = glyphsToBytes(Item[i]->text());
     for (int d = 1; d <= kDescriptions; ++d)
-        descriptions[d] = glyphsToBytes(Description[d]->text());
-    state_.storeDescriptions(descriptions);
+        b.Descriptions[d] = glyphsToBytes(Description[d]->text());
+    return b;
+}
+
+QLineEdit* MainForm::boxWidget(BoxRef box) const
+{
+    switch (box.Kind) {
+    case BoxKind::Title:
+        return Title;
+    case BoxKind::Item:
+        return box.Number >= 1 && box.Number <= kEditedItems ? Item[box.Number] : nullptr;
+    case BoxKind::Description:
+        return box.Number >= 1 && box.Number <= kDescriptions ? Description[box.Number] : nullptr;
+    case BoxKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+BoxRef MainForm::focusedBox() const
+{
+    return boxes_.value(focusWidget(), BoxRef{});
+}
+
+void MainForm::commitFocusedBox()
+{
+    const BoxRef box = focusedBox();
+    if (box.Kind != BoxKind::None)
+        boxLeft(box);
+}
+
+void MainForm::boxEntered(BoxRef box)
+{
+    const EditorState::Entry entry = state_.enterBox(box, readBoxes());
+    if (!entry.Prompt.empty())
+        comments->setText(QString::fromUtf8(entry.Prompt.data(), static_cast<qsizetype>(entry.Prompt.size())));
+    if (entry.ItemSelected) {
+        Text5->setText(QString::number(state_.Set.CurrentItem));
+        showDescriptionsOf(state_.Set.CurrentItem);
+        colourItems();
+    }
+    // The prompt is written before the focus moves, so the rule of the box
+    // the focus goes to has the last word.
+    if (QLineEdit* next = boxWidget(entry.SendTo))
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::boxLeft(BoxRef box)
+{
+    if (state_.leaveBox(box, readBoxes()))
+        GenerateProgram();
+    else if (box.Kind == BoxKind::Description)
+        emit menuSetChanged();  // stored; the program text waits for the next rebuild
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
@@ -534,22 +598,19 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         // Only moves of the focus inside the window count: switching to
         // another program and opening a menu leave the boxes alone. The
         // focus the window first opens with counts too.
+        // Entering the menu bar (by Alt or by opening one of its menus) is
+        // no move either: the box is still the one being edited.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool in = event->type() == QEvent::FocusIn;
         if (in && !hadFocus_)
             hadFocus_ = true;
-        else if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        else if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                 reason == Qt::MenuBarFocusReason)
             return false;
-        if (watched == Title) {
-            in ? TitleGotFocus() : TitleLostFocus();
-        } else {
-            for (int i = 1; i <= kEditedItems; ++i)
-                if (watched == Item[i])
-                    in ? ItemGotFocus(i) : ItemLostFocus(i);
-            for (int d = 1; d <= kDescriptions; ++d)
-                if (watched == Description[d])
-                    in ? DescriptionGotFocus(d) : DescriptionLostFocus(d);
-        }
+        const BoxRef box = boxes_.value(watched, BoxRef{});
+        if (box.Kind == BoxKind::None)
+            return false;
+        in ? boxEntered(box) : boxLeft(box);
         // A handler that sent the focus on: the box it left must not go on
         // acting as the focused one.
         return in && QApplication::focusWidget() != watched;
@@ -594,17 +655,13 @@ void MainForm::selectKind(int k)
 {
     // Rebuilt at once, so the text always matches the button just chosen.
     state_.Kind = static_cast<ToolbarKind>(k);
-    GenerateProgram();
+    GenerateProgram();  // announces the change
 }
 
 void MainForm::CopyToClipboard()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return;  // no clipboard to be had: nothing is copied
-    clipboard->clear();
     // The box as it stands, edits included, as the single bytes it holds.
-    clipboard->setText(toClipboardText(glyphsToBytes(tiprogram->toPlainText())));
+    CopyCalcBytes(glyphsToBytes(tiprogram->toPlainText()));
 }
 
 // ---- the menu bar's own entries ----

@@ -21,10 +21,12 @@
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "generate/generators.h"
+#include "mainformfixture.h"
 #include "messageboxes.h"
 
 using namespace barwright;
 using barwright::test::BoxAnswerer;
+using barwright::test::Session;
 using barwright::test::Shown;
 
 namespace {
@@ -74,9 +76,7 @@ void select(QListWidget* list, const QString& name)
 class FileWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString startDir_;
-    std::unique_ptr<MainForm> main_;
+    Session main_;
     MenuSetFiles* files_ = nullptr;
 
     // Names menu 1 in the boxes the way a user does: type, then leave.
@@ -90,21 +90,12 @@ class FileWindowsTest : public QObject {
 private slots:
     void init()
     {
-        startDir_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        main_ = std::make_unique<MainForm>();
-        files_ = main_->files();
+        QVERIFY(main_.open(false));
+        files_ = main_.files();
         main_->show();
     }
 
-    void cleanup()
-    {
-        main_.reset();
-        QDir::setCurrent(startDir_);
-        dir_.reset();
-    }
+    void cleanup() { main_.reset(); }
 
     void listsShowDatFilesInNameOrder()
     {
@@ -296,14 +287,42 @@ private slots:
         QCOMPARE(back.Menus[1].Descriptions[1][1], std::string("sin(x)"));
     }
 
-    void savingWithFirstMenuUnnamedWritesNothingButClosesAndRenames()
+    // Writing nothing is told: the caption keeps its name and the window
+    // stays open.
+    void savingWithFirstMenuUnnamedSaysSoAndWritesNothing()
     {
+        main_->setWindowTitle(QStringLiteral("Barwright - before.dat"));
         main_->SaveAsMenu->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("empty"));
+        BoxAnswerer answerer(QMessageBox::Ok);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text, QStringLiteral("Nothing was saved: menu 1 has no name."));
         QVERIFY(!QFile::exists(QStringLiteral("empty.dat")));
-        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - empty.dat"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - before.dat"));
+        QVERIFY(save->isVisible());
+    }
+
+    // A name typed into menu 1's box and not yet left names the set.
+    void aNameStillBeingTypedCountsForTheSave()
+    {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Title, Qt::LeftButton);
+        QTest::keyClicks(main_->Title, QStringLiteral("Fresh"));
+        QTest::keyClick(main_->Title, Qt::Key_F4);
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        save->FileNameTxt->setText(QStringLiteral("fresh"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(!answerer.shown.seen);
+        MenuSet back;
+        QVERIFY(ReadMenuSetFile("fresh.dat", back));
+        QCOMPARE(back.MenuCount, 1);
+        QCOMPARE(back.Menus[1].Title, std::string("Fresh"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - fresh.dat"));
         QVERIFY(!save->isVisible());
     }
 

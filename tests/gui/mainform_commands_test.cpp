@@ -35,15 +35,14 @@ class MainFormCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainForm> w;
+    Session w;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init()
     {
-        w = openMainForm();
-        QVERIFY(w);
+        QVERIFY(w.open());
     }
     void cleanup() { w.reset(); }
 
@@ -245,7 +244,12 @@ private slots:
         QVERIFY(w->menuBar()->actions().contains(m->menuAction()));
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut(), shortcut);
-        QVERIFY(a->isEnabled());
+        // Every entry starts enabled but the two the screen's height decides.
+        const StartupEntries entries = startupEntriesHere(w.get());
+        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.ViewDescriptions
+                             : name == QLatin1String("ToggleAllTools") ? entries.ToggleAllTools
+                                                                       : true;
+        QCOMPARE(a->isEnabled(), enabled);
     }
 
     // Inside every box the entries' keys run the entries, not the box's own
@@ -275,6 +279,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard);
         clipboard->setText(QStringLiteral("before"));
+        enableViewDescriptions(w.get());
         enter(w->Title, QStringLiteral("Alg"));
         enter(w->Item[4], QStringLiteral("item"));
         enter(w->Description[2], QStringLiteral("description"));
@@ -330,6 +335,7 @@ private slots:
 
     void viewDescriptionsBringsThePanelBack()
     {
+        enableViewDescriptions(w.get());
         auto* other = new QWidget(w->centralWidget());
         w->addPanel(other);
         QVERIFY(!other->isVisible());

@@ -18,7 +18,7 @@ class MainFormEditing : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainForm> w;
+    Session w;
 
     // Menu names 1..count stored through the boxes and "Menu +"; the editor
     // then stands on the first free record (or on menu 8).
@@ -48,8 +48,7 @@ private slots:
 
     void init()
     {
-        w = openMainForm();
-        QVERIFY(w);
+        QVERIFY(w.open());
     }
     void cleanup() { w.reset(); }
 
@@ -68,7 +67,9 @@ private slots:
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
         QVERIFY(w->ProgramOption[0]->isChecked());
         QVERIFY(w->FrameDescriptions->isVisible());
-        QVERIFY(w->View_descr_menu->isEnabled());
+        const StartupEntries entries = startupEntriesHere(w.get());
+        QCOMPARE(w->View_descr_menu->isEnabled(), entries.ViewDescriptions);
+        QCOMPARE(w->ToggleAllTools->isEnabled(), entries.ToggleAllTools);
         QCOMPARE(QApplication::focusWidget(), w->Title);
         QCOMPARE(w->comments->text(), QStringLiteral("Enter Menu Name"));
         checkOnlyRedItem(1);
