@@ -79,6 +79,21 @@ QValidator::State CalcTextValidator::validate(QString& input, int&) const
     return Acceptable;
 }
 
+void CalcTextValidator::expect(const QString& text)
+{
+    shownBytes_ = glyphsToBytes(text).size();
+}
+
+void SetCalcText(QLineEdit* box, const QString& glyphs)
+{
+    // Told before the box validates the new text: a box whose own text did
+    // not pass would take any later edit, longer ones included.
+    for (auto* v : box->findChildren<CalcTextValidator*>(Qt::FindDirectChildrenOnly))
+        if (v == box->validator())
+            v->expect(glyphs);
+    box->setText(glyphs);
+}
+
 CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void CalcTextEdit::keyPressEvent(QKeyEvent* event)

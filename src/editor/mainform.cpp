@@ -388,9 +388,9 @@ void MainForm::StoreCurrentMenu()
 void MainForm::ShowCurrentMenu()
 {
     const ToolbarMenu& menu = state_.Set.current();
-    Title->setText(toGlyphs(menu.Title));
+    SetCalcText(Title, toGlyphs(menu.Title));
     for (int i = 1; i <= kEditedItems; ++i)
-        Item[i]->setText(toGlyphs(menu.Items[i]));
+        SetCalcText(Item[i], toGlyphs(menu.Items[i]));
     showDescriptionsOf(1);
 }
 
@@ -509,7 +509,7 @@ void MainForm::showDescriptionsOf(int item)
 {
     const auto& descriptions = state_.descriptionsOf(item);
     for (int d = 1; d <= kDescriptions; ++d)
-        Description[d]->setText(toGlyphs(descriptions[d]));
+        SetCalcText(Description[d], toGlyphs(descriptions[d]));
 }
 
 // ---- focus rules of the edit boxes ----

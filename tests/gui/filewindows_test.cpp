@@ -118,7 +118,7 @@ private slots:
         BoxAnswerer answerer(QMessageBox::Yes);
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
         QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
-        QTest::qWait(50);
+        // A message box would have run inside the click, answered there.
         QVERIFY(!answerer.shown.seen);
         QVERIFY(open->isVisible());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
@@ -213,6 +213,16 @@ private slots:
         main_->SaveAsMenu->trigger();
         QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
         QCOMPARE(readFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+
+        // Such a text takes no more typing, from the first key on.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
+        main_->Item[1]->end(false);
+        QTest::keyClicks(main_->Item[1], QStringLiteral("more"));
+        QCOMPARE(main_->Item[1]->text(), QString(60, QLatin1Char('i')));
+        QTest::keyClick(main_->Item[1], Qt::Key_Backspace);
+        QCOMPARE(main_->Item[1]->text(), QString(59, QLatin1Char('i')));
     }
 
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
@@ -475,6 +485,20 @@ private slots:
         QPointer<SaveAsWindow> saveNow = files_->saveAsWindow();
         main_->close();
         QTRY_VERIFY(open.isNull() && saveNow.isNull());
+    }
+
+    void escapeHidesSaveAsAndKeepsItsName()
+    {
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        QTest::keyClicks(save->FileNameTxt, QStringLiteral("kept"));
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Escape);
+        QVERIFY(!save->isVisible());
+        QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
+        main_->SaveAsMenu->trigger();
+        QCOMPARE(files_->saveAsWindow(), save);
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
     }
 
     void cancelKeepsTheOpenSelection()
