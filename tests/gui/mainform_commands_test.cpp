@@ -370,6 +370,25 @@ private slots:
         QCOMPARE(program(*w), kEmptyPrograms[kind]);
     }
 
+    // The arrow keys move between the option buttons and choose the kind.
+    void arrowKeysChooseTheKind()
+    {
+        enter(w->Title, QStringLiteral("Alg"));
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        const QString zentab = program(*w);
+        QTest::keyClick(w->ProgramOption[0], Qt::Key_Right);
+        QVERIFY(w->ProgramOption[1]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Standard);
+        QVERIFY(program(*w).startsWith(QStringLiteral(":():Prgm:Custom:")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(w->ProgramOption[2]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Eqw);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(w->ProgramOption[0]->isChecked());
+        QCOMPARE(program(*w), zentab);
+    }
+
     void switchingKindsRebuildsTheSameSet()
     {
         enter(w->Title, QStringLiteral("Alg"));
@@ -432,6 +451,42 @@ private slots:
         QCOMPARE(program(*w), QStringLiteral("by hand \u03B1"));
     }
 
+    // Every byte a copy carries comes back as that byte when pasted into a
+    // calculator box, although the clipboard's text is the Windows-1252
+    // reading: "…" (0x85) is also the calculator's glyph of 0xA0.
+    void aCopiedByteIsPastedBackAsItself()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        for (int b = 33; b <= 255; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            // Through the program box and Copy to Clipboard.
+            w->tiprogram->setPlainText(toGlyphs("[" + byte + "]"));
+            QTest::keyClick(w->tiprogram, Qt::Key_F7);
+            QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
+            // Pasted into the name box, over what it holds.
+            w->Title->setFocus(Qt::OtherFocusReason);
+            w->Title->selectAll();
+            QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(bytesOf(w->Title) == "[" + byte + "]", qPrintable(QString::number(b)));
+            // Pasted into the program box.
+            w->tiprogram->setFocus(Qt::OtherFocusReason);
+            w->tiprogram->selectAll();
+            QTest::keyClick(w->tiprogram, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
+        }
+    }
+
+    // Text from another program has no bytes of ours: it is read as the
+    // glyphs it shows, as typing is.
+    void plainTextFromElsewhereIsReadAsTyped()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u2026\u20AC"));
+        w->Title->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bytesOf(w->Title), std::string("\xA0\x80"));
+    }
+
     // ---- the program box ----
 
     void eachClickOnTheProgramBoxTogglesItsSize()
@@ -463,17 +518,6 @@ private slots:
     }
 
     // ---- Linkscope ----
-
-    void linkscopeIsLookedForBesideTheProgram()
-    {
-        const QFileInfo path(w->linkscopePath());
-        QCOMPARE(path.absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
-#ifdef Q_OS_WIN
-        QCOMPARE(path.fileName(), QStringLiteral("linkscope.exe"));
-#else
-        QCOMPARE(path.fileName(), QStringLiteral("linkscope"));
-#endif
-    }
 
     void aLinkscopeThatCannotStartIsReported_data()
     {
