@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "generate/generators.h"
 #include "mainformfixture.h"
 
 using namespace barwright;
@@ -588,6 +589,39 @@ private slots:
         QCOMPARE(w->Text5->text(), QStringLiteral("10"));
         checkOnlyRedItem(10);
         QCOMPARE(w->comments->text(), lastItemFilled ? QStringLiteral("Enter Description") : QStringLiteral("Enter Title Name"));
+    }
+
+    // A window that follows the set (a live preview) through the one change
+    // signal always shows the program the set gives at that moment.
+    void aFollowerOfTheSetStaysCurrent()
+    {
+        std::string followed;
+        int changes = 0;
+        connect(w.get(), &MainForm::menuSetChanged, this, [&] {
+            followed = GenerateProgram(w->state().Set, w->state().Kind);
+            ++changes;
+        });
+        auto current = [&] { return GenerateProgram(w->state().Set, w->state().Kind); };
+        const auto step = [&](const char* what) {
+            QVERIFY2(changes > 0, what);
+            QVERIFY2(followed == current(), what);
+            changes = 0;
+        };
+        enter(w->Title, QStringLiteral("Alg"));
+        clickInto(w->Item[1]);
+        step("name stored");
+        QTest::keyClicks(w->Item[1], QStringLiteral("sq"));
+        clickInto(w->Description[2]);
+        step("item stored");
+        QTest::keyClicks(w->Description[2], QStringLiteral("d2"));
+        clickInto(w->Item[3]);
+        step("description stored");
+        QTest::mouseClick(w->ProgramOption[2], Qt::LeftButton);
+        step("kind chosen");
+        QTest::keyClick(w->Item[1], Qt::Key_F6);
+        step("page turned");
+        QTest::keyClick(w->Item[1], Qt::Key_F2);
+        step("set emptied");
     }
 
     // File > Exit leaves the event loop without closing the window.
