@@ -72,8 +72,14 @@ public:
         if (event->type() == QEvent::ContextMenu) {
             // The box's own menu, with its Paste entry taking our bytes.
             QMenu* menu = box_->createStandardContextMenu();
+            // Newer Qt names the entry; older Qt only shows the paste key
+            // behind its caption.
+            const QString pasteKey =
+                QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
             for (QAction* a : menu->actions()) {
-                if (a->objectName() == QLatin1String("edit-paste")) {
+                if (a->objectName() == QLatin1String("edit-paste") ||
+                    (!pasteKey.endsWith(QLatin1Char('\t')) && a->text().endsWith(pasteKey))) {
+                    a->setObjectName(QStringLiteral("edit-paste"));
                     // The standard entry is tied to QLineEdit::paste; ours
                     // replaces it.
                     a->disconnect(box_);

@@ -2,6 +2,7 @@
 // the boxes, calculator glyphs, the menu bar and its shortcuts inside the
 // boxes, the kinds of program, the clipboard, the program box's size, and
 // starting Linkscope.
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include "editor/calccharset.h"
+
+#include "editor/calcclipboard.h"
 #include "mainformfixture.h"
 #include "messageboxes.h"
 
@@ -475,6 +478,26 @@ private slots:
             QTest::keyClick(w->tiprogram, Qt::Key_V, Qt::ControlModifier);
             QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
         }
+    }
+
+    // The box's own context menu pastes the bytes too.
+    void theContextMenuPastesTheBytes()
+    {
+        CopyCalcBytes("\x85");
+        w->Title->setFocus(Qt::OtherFocusReason);
+        const QPoint at(4, w->Title->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->Title->mapToGlobal(at));
+        QCoreApplication::sendEvent(w->Title, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(bytesOf(w->Title), std::string("\x85"));
     }
 
     // Text from another program has no bytes of ours: it is read as the
