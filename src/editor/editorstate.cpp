@@ -3,6 +3,11 @@
 
 namespace barwright {
 
+std::string WindowCaption(const std::string& fileName)
+{
+    return fileName.empty() ? std::string("Barwright") : "Barwright - " + fileName;
+}
+
 void EditorState::clearMenuSet()
 {
     Set.clear();

@@ -29,6 +29,10 @@ struct BoxRef {
     bool operator==(const BoxRef&) const = default;
 };
 
+// The main window's caption: "Barwright", or "Barwright - " and the file
+// last opened or saved.
+std::string WindowCaption(const std::string& fileName);
+
 class EditorState {
 public:
     using ItemTexts = std::array<std::string, kEditedItems + 1>;          // 1..10

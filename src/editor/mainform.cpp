@@ -359,7 +359,7 @@ void MainForm::CopyToClipboard()
 void MainForm::NewMenuSet()
 {
     ClearMenuSet();
-    setWindowTitle(kCaption);
+    setWindowTitle(QString::fromStdString(WindowCaption({})));
 }
 
 void MainForm::ExitProgram()

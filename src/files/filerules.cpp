@@ -5,11 +5,6 @@
 
 namespace barwright {
 
-std::string WindowCaption(const std::string& fileName)
-{
-    return fileName.empty() ? std::string("Barwright") : "Barwright - " + fileName;
-}
-
 SaveName PlanSaveName(const std::string& typed)
 {
     SaveName plan;

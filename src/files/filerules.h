@@ -1,6 +1,6 @@
 // What the Open File and Save As windows decide, without a window: the
-// window caption, the name a typed text saves under, and the load sequence
-// on the editor's state.
+// name a typed text saves under, whether a set may be written, and the load
+// sequence on the editor's state. The caption is WindowCaption.
 #pragma once
 
 #include <filesystem>
@@ -9,9 +9,6 @@
 #include "editor/editorstate.h"
 
 namespace barwright {
-
-// "Barwright", or "Barwright - " and the file last opened or saved.
-std::string WindowCaption(const std::string& fileName);
 
 // The Save As button's first steps on the typed name.
 struct SaveName {
