@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <iostream>
 
+#include "app/application.h"
 #include "app/commandline.h"
 #include "editor/mainform.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Barwright"));
     QApplication::setApplicationVersion(QStringLiteral(BARWRIGHT_VERSION));
-    barwright::MainForm window;
-    window.show();
+    barwright::Application barwright;
+    barwright.mainForm().show();
     return QApplication::exec();
 }

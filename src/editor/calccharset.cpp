@@ -101,7 +101,10 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size();) {
-        if (k + 1 < text.size()) {
+        // Two-unit glyphs (a surrogate pair, a letter and its combining
+        // mark) come first. A single unit's key has a zero low half, so a
+        // U+0000 behind it must not be taken for the second unit.
+        if (k + 1 < text.size() && text[k + 1] != 0) {
             if (auto it = t.calc.find(key(text[k], text[k + 1])); it != t.calc.end()) {
                 out += static_cast<char>(it->second);
                 k += 2;

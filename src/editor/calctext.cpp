@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 
+#include "editor/calcclipboard.h"
 #include "editor/calccharset.h"
 
 namespace barwright {
@@ -78,6 +79,21 @@ QValidator::State CalcTextValidator::validate(QString& input, int&) const
     return Acceptable;
 }
 
+void CalcTextValidator::expect(const QString& text)
+{
+    shownBytes_ = glyphsToBytes(text).size();
+}
+
+void SetCalcText(QLineEdit* box, const QString& glyphs)
+{
+    // Told before the box validates the new text: a box whose own text did
+    // not pass would take any later edit, longer ones included.
+    for (auto* v : box->findChildren<CalcTextValidator*>(Qt::FindDirectChildrenOnly))
+        if (v == box->validator())
+            v->expect(glyphs);
+    box->setText(glyphs);
+}
+
 CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void CalcTextEdit::keyPressEvent(QKeyEvent* event)
@@ -102,12 +118,18 @@ void CalcTextEdit::inputMethodEvent(QInputMethodEvent* event)
 
 bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasText();
+    return source->hasText() || source->hasFormat(kCalcBytesMimeType);
 }
 
 void CalcTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    // Pasted as plain text, and only when every character has its byte.
+    // Our own bytes when they came along, shown as their glyphs; else the
+    // plain text as it stands, only when every character has its byte.
+    if (source->hasFormat(kCalcBytesMimeType)) {
+        if (const auto bytes = CalcBytesFrom(source))
+            insertPlainText(toGlyphs(*bytes));
+        return;
+    }
     const QString text = source->text();
     if (!fromGlyphs(text)) {
         QApplication::beep();

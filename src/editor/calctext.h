@@ -1,6 +1,7 @@
 // The one place where calculator bytes meet Qt strings.
 #pragma once
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QValidator>
@@ -28,14 +29,24 @@ QString toClipboardText(const std::string& bytes);
 // validator's parent) that already holds a longer text, as one read from a
 // file may be, edits that do not lengthen it are accepted.
 class CalcTextValidator : public QValidator {
+    Q_OBJECT
 public:
     explicit CalcTextValidator(int maxBytes, QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
+    // The box is about to be given `text` (a text read from a file may be
+    // longer than the limit): it is accepted, and from then on may only
+    // be shortened.
+    void expect(const QString& text);
 
 private:
     int maxBytes_;
     std::size_t shownBytes_ = 0;
 };
+
+// Puts calculator glyphs into a box whose validator may be a
+// CalcTextValidator: a text past the box's limit is shown whole and can be
+// shortened from the first key on, never lengthened.
+void SetCalcText(QLineEdit* box, const QString& glyphs);
 
 // A multi-line box of calculator text: typed, pasted or dropped characters
 // without a calculator byte are refused, as the validator refuses them in

@@ -1,8 +1,12 @@
 #include "editor/editorstate.h"
 
-#include <stdexcept>
 
 namespace barwright {
+
+std::string WindowCaption(const std::string& fileName)
+{
+    return fileName.empty() ? std::string("Barwright") : "Barwright - " + fileName;
+}
 
 void EditorState::clearMenuSet()
 {
@@ -43,18 +47,66 @@ bool EditorState::pagePrevious()
     return true;
 }
 
-void EditorState::selectItem(int item)
+bool EditorState::selectItem(int item)
 {
     if (item < 1 || item > kEditedItems)
-        throw std::out_of_range("item number out of range");
+        return false;
     Set.CurrentItem = static_cast<std::int16_t>(item);
+    return true;
 }
 
 const EditorState::DescriptionTexts& EditorState::descriptionsOf(int item) const
 {
+    static const DescriptionTexts none{};
     if (item < 1 || item > kEditedItems)
-        throw std::out_of_range("item number out of range");
+        return none;
     return Set.current().Descriptions[item];
+}
+
+EditorState::Entry EditorState::enterBox(BoxRef box, const Boxes& boxes)
+{
+    switch (box.Kind) {
+    case BoxKind::Title:
+        return {kEnterMenuName, {}, false};
+    case BoxKind::Item:
+        if (boxes.Title.empty())
+            return {kEnterMenuName, {BoxKind::Title, 0}, false};
+        if (!selectItem(box.Number))
+            return {};
+        return {kEnterTitleName, {}, true};
+    case BoxKind::Description:
+        // The item box's own rule then applies (and may send the focus on
+        // to the name box).
+        if (boxes.Items[Set.CurrentItem].empty())
+            return {kEnterTitleName, {BoxKind::Item, Set.CurrentItem}, false};
+        return {kEnterDescription, {}, false};
+    case BoxKind::None:
+        break;
+    }
+    return {};
+}
+
+bool EditorState::storeIfNamed(const Boxes& boxes)
+{
+    if (boxes.Title.empty())
+        return false;
+    storeCurrentMenu(boxes.Title, boxes.Items);
+    return true;
+}
+
+bool EditorState::leaveBox(BoxRef box, const Boxes& boxes)
+{
+    switch (box.Kind) {
+    case BoxKind::Title:
+    case BoxKind::Item:
+        return storeIfNamed(boxes);
+    case BoxKind::Description:
+        storeDescriptions(boxes.Descriptions);
+        return false;
+    case BoxKind::None:
+        break;
+    }
+    return false;
 }
 
 void EditorState::storeDescriptions(const DescriptionTexts& descriptions)

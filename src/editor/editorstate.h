@@ -8,16 +8,51 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "editor/menuset.h"
 #include "generate/generators.h"
 
 namespace barwright {
 
+// The prompts of the prompt line.
+inline constexpr std::string_view kEnterMenuName = "Enter Menu Name";
+inline constexpr std::string_view kEnterTitleName = "Enter Title Name";
+inline constexpr std::string_view kEnterDescription = "Enter Description";
+
+// One edit box of the main screen: the name box, item box 1..10 or
+// description box 1..8.
+enum class BoxKind { None, Title, Item, Description };
+struct BoxRef {
+    BoxKind Kind = BoxKind::None;
+    int Number = 0;  // 1-based for items and descriptions, 0 for the name box
+    bool operator==(const BoxRef&) const = default;
+};
+
+// The main window's caption: "Barwright", or "Barwright - " and the file
+// last opened or saved.
+std::string WindowCaption(const std::string& fileName);
+
 class EditorState {
 public:
     using ItemTexts = std::array<std::string, kEditedItems + 1>;          // 1..10
     using DescriptionTexts = std::array<std::string, kDescriptions + 1>;  // 1..8
+
+    // What the edit boxes hold, as bytes.
+    struct Boxes {
+        std::string Title;
+        ItemTexts Items{};
+        DescriptionTexts Descriptions{};
+    };
+
+    // What entering a box does: the prompt to show, the box the focus is
+    // sent on to (BoxKind::None: it stays), and whether the entered item
+    // became the current one (its number, descriptions and colour show).
+    struct Entry {
+        std::string_view Prompt;
+        BoxRef SendTo;
+        bool ItemSelected = false;
+    };
 
     // The menu set with MenuCount, CurrentMenu, CurrentItem and TempMenu.
     MenuSet Set;
@@ -48,10 +83,26 @@ public:
     bool pageNext();
     bool pagePrevious();
 
-    // Makes `item` (1..10) the item whose descriptions are edited.
-    void selectItem(int item);
+    // The focus rules of the edit boxes. A menu name comes before any item,
+    // an item before its descriptions.
+    Entry enterBox(BoxRef box, const Boxes& boxes);
+    // Leaving a box, or committing the box that holds the focus before the
+    // editor moves or the set is written: the name box and an item store
+    // the name and items and ask for a rebuild, only while the name box is
+    // non-empty; a description box stores all eight descriptions of the
+    // current item, whatever the name box holds, without a rebuild.
+    // Returns whether the program must be rebuilt.
+    bool leaveBox(BoxRef box, const Boxes& boxes);
+    // The name and items are stored when the name box is non-empty (the
+    // first step of every page turn). Returns whether anything was stored.
+    bool storeIfNamed(const Boxes& boxes);
 
-    // The descriptions of an item of the current menu.
+    // Makes `item` (1..10) the item whose descriptions are edited; another
+    // number is ignored. Returns whether it was taken.
+    bool selectItem(int item);
+
+    // The descriptions of an item of the current menu (an item number
+    // outside 1..10 gives empty texts).
     const DescriptionTexts& descriptionsOf(int item) const;
     // Stores the eight description boxes into the current item.
     void storeDescriptions(const DescriptionTexts& descriptions);

@@ -2,11 +2,13 @@
 // description boxes; leaving the name or an item stores the boxes and
 // rebuilds the calculator program in the program box.
 //
-// The window only moves text between its boxes and the EditorState it owns;
-// every other window of the program works through the public operations
-// below.
+// The window only moves text between its boxes and the EditorState it owns,
+// which decides every rule; every other window of the program works
+// through the public operations below and is wired to them by the
+// program's composition root.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -25,21 +27,29 @@ class QRadioButton;
 
 namespace barwright {
 
-class MenuSetFiles;
-
 class MainForm : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Builds the window; startUp() then puts it in its start-up state.
     explicit MainForm(QWidget* parent = nullptr);
     ~MainForm() override;
+
+    // Top left corner of the screen, an empty set, the View entries the
+    // screen's height leaves enabled, the focus in the name box.
+    void startUp();
 
     EditorState& state() { return state_; }
     const EditorState& state() const { return state_; }
 
-    // Loading, saving and deleting menu-set files, with the Open File and
-    // Save As windows (File > Open, File > Save As).
-    MenuSetFiles* files() const { return files_; }
+    // Stores the box that holds the focus into the menu and item it belongs
+    // to, exactly as leaving it would: the name and items are stored and the
+    // program rebuilt when the menu has a name; descriptions are stored
+    // without a rebuild. Everything that moves the editor or writes the set
+    // runs this first.
+    void commitFocusedBox();
+    // The edit box that holds the window's focus (BoxKind::None: none).
+    BoxRef focusedBox() const;
 
     // Empties the name, item and description boxes.
     void ClearEditBoxes();
@@ -57,10 +67,18 @@ public:
     // Rebuilds the program box for the selected kind.
     void GenerateProgram();
 
-    // Registers a frame that shares the panel place (or covers the window,
-    // as the edit screen does) so that ShowPanel hides it. The frame should
-    // be a child of centralWidget(); it is hidden until shown by ShowPanel.
-    void addPanel(QWidget* frame);
+    // Registers a frame for ShowPanel: one that shares the panel place, or
+    // one that covers the whole main screen (as the edit screen does). The
+    // frame should be a child of centralWidget(); it is hidden until shown
+    // by ShowPanel. While a covering frame shows, the focused box has been
+    // committed, the focus is inside the frame and the covered controls
+    // take no input.
+    enum class PanelPlace { Shared, Covering };
+    void addPanel(QWidget* frame, PanelPlace place = PanelPlace::Shared);
+
+    // For windows that change the set in place (the edit screen): tells
+    // whoever follows the set that it changed.
+    void notifyMenuSetChanged();
 
     // Lets the menu entries' shortcuts win inside `box` (every box of this
     // window is set up so already): Ctrl+A, Ctrl+C, Ctrl+D, Ctrl+S and the
@@ -134,6 +152,9 @@ signals:
     // before the program box gets "No Menu Entered". Connect the Save As
     // window's clearing to it (a direct connection keeps that order).
     void menuSetCleared();
+    // Sent after every change to what the program is built from: a store, a
+    // page turn, a change of kind, a clear, a load, a rebuild.
+    void menuSetChanged();
     // Sent when the window is closed (not by File > Exit), before it goes:
     // the place to close the palette and file windows.
     void closing();
@@ -147,21 +168,25 @@ private:
     void buildMenus();
     void setupCalcBox(QLineEdit* box, int maxBytes);
     void storeAndRebuildIfNamed();
+    void turnPage(bool (EditorState::*step)());
     void afterPageTurn();
     void colourItems();
     void showDescriptionsOf(int item);
     void selectKind(int k);
+    void cover(QWidget* frame);
+    void uncover();
 
-    void TitleGotFocus();
-    void TitleLostFocus();
-    void ItemGotFocus(int i);
-    void ItemLostFocus(int i);
-    void DescriptionGotFocus(int d);
-    void DescriptionLostFocus(int d);
+    // The focus rules, decided by EditorState.
+    EditorState::Boxes readBoxes() const;
+    QLineEdit* boxWidget(BoxRef box) const;
+    void boxEntered(BoxRef box);
+    void boxLeft(BoxRef box);
 
     EditorState state_;
-    MenuSetFiles* files_ = nullptr;
+    QHash<const QObject*, BoxRef> boxes_;  // the edit boxes, by widget
     std::vector<QWidget*> panels_;
+    std::vector<QWidget*> coveringPanels_;
+    bool covered_ = false;
     QString linkscopePath_;
     bool skipNextProgramRelease_ = false;
     bool hadFocus_ = false;  // a box of the window has had the focus

@@ -12,4 +12,18 @@ constexpr bool IsLargeScreen(int screenHeightTwips)
     return screenHeightTwips > kLargeScreenTwips;
 }
 
+// The View entries that start-up leaves enabled: a large screen has its
+// palettes as windows, so no Description panel needs choosing; a small one
+// has no palette windows to open or close.
+struct StartupEntries {
+    bool ViewDescriptions;
+    bool ToggleAllTools;
+};
+
+constexpr StartupEntries StartupEntriesFor(int screenHeightTwips)
+{
+    const bool large = IsLargeScreen(screenHeightTwips);
+    return {!large, large};
+}
+
 }  // namespace barwright

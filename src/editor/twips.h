@@ -14,4 +14,10 @@ constexpr int TwipsToPixels(int twips, int dpi)
                                         : -((-scaled + half) / kTwipsPerInch));
 }
 
+// Pixels at `dpi` dots per inch to twips.
+constexpr int PixelsToTwips(int pixels, int dpi)
+{
+    return dpi > 0 ? static_cast<int>(static_cast<long long>(pixels) * kTwipsPerInch / dpi) : 0;
+}
+
 }  // namespace barwright

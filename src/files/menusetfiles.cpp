@@ -1,6 +1,5 @@
 #include "files/menusetfiles.h"
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,10 +8,10 @@
 #include <QSaveFile>
 #include <filesystem>
 
-#include "editor/calctext.h"
-#include "editor/mainform.h"
+#include "editor/editorstate.h"
 #include "files/datfile.h"
 #include "files/filenames.h"
+#include "files/filerules.h"
 #include "files/filewindows.h"
 
 namespace barwright {
@@ -41,27 +40,20 @@ std::string toUtf8(const QString& s)
 
 }  // namespace
 
-MenuSetFiles::MenuSetFiles(MainForm* main) : QObject(main), main_(main)
+MenuSetFiles::MenuSetFiles(MenuSetEditor editor, QObject* parent) : QObject(parent), editor_(std::move(editor))
 {
-    connect(main_->OpenFileMenu, &QAction::triggered, this, &MenuSetFiles::showOpenFile);
-    connect(main_->SaveAsMenu, &QAction::triggered, this, &MenuSetFiles::showSaveAs);
-    connect(main_, &MainForm::menuSetCleared, this, [this] {
-        if (saveAs_)
-            saveAs_->FileNameTxt->clear();
-    });
-    connect(main_, &MainForm::closing, this, &MenuSetFiles::closeWindows);
     saveAsWindow();
 }
 
 OpenFileWindow* MenuSetFiles::openFileWindow()
 {
     if (!openFile_) {
-        openFile_ = new OpenFileWindow(main_);
+        openFile_ = new OpenFileWindow(editor_.window);
         connect(openFile_->FileListing, &QListWidget::itemSelectionChanged, this, [this] {
             // The name picked here is the one Open and Delete act on.
             const QString name = SelectedFileName(openFile_->FileListing);
             if (!name.isEmpty())
-                main_->state().CurrentFile = toUtf8(name);
+                editor_.state->CurrentFile = toUtf8(name);
         });
         connect(openFile_->CommandLoad, &QPushButton::clicked, this, &MenuSetFiles::openClicked);
         connect(openFile_->DeleteFileCmd, &QPushButton::clicked, this, &MenuSetFiles::deleteClicked);
@@ -73,7 +65,7 @@ OpenFileWindow* MenuSetFiles::openFileWindow()
 SaveAsWindow* MenuSetFiles::saveAsWindow()
 {
     if (!saveAs_) {
-        saveAs_ = new SaveAsWindow(main_);
+        saveAs_ = new SaveAsWindow(editor_.window);
         connect(saveAs_->Command1, &QPushButton::clicked, this, &MenuSetFiles::saveAsClicked);
         connect(saveAs_->ExitLoad, &QPushButton::clicked, saveAs_, &QWidget::hide);
     }
@@ -97,6 +89,12 @@ void MenuSetFiles::showSaveAs()
     w->activateWindow();
 }
 
+void MenuSetFiles::clearSaveAsName()
+{
+    if (saveAs_)
+        saveAs_->FileNameTxt->clear();
+}
+
 void MenuSetFiles::closeWindows()
 {
     if (saveAs_)
@@ -111,61 +109,50 @@ void MenuSetFiles::refreshSaveAsList()
         RefreshFileListing(saveAs_->FileListing);
 }
 
-// ---- the file operations -------------------------------------------------
-
-void MenuSetFiles::GetFromDisk()
+void MenuSetFiles::setCaption(const QString& fileName)
 {
-    EditorState& state = main_->state();
-    state.FileName = state.CurrentFile;
-    // A file that cannot be opened or read gives fewer menus, or none.
-    ReadMenuSetFile(localPath(fromUtf8(state.FileName)), state.Set);
+    editor_.window->setWindowTitle(fromUtf8(WindowCaption(toUtf8(fileName))));
 }
+
+// ---- the file operations -------------------------------------------------
 
 void MenuSetFiles::LoadFile()
 {
-    EditorState& state = main_->state();
+    EditorState& state = *editor_.state;
     if (state.CurrentFile.empty())
         return;
-    main_->ClearMenuSet();
-    GetFromDisk();
-    state.Set.CurrentMenu = 1;
-    main_->ShowCurrentMenu();
-    main_->GenerateProgram();
-    saveAsWindow()->FileNameTxt->setText(fromUtf8(NameBeforeFirstDot(state.CurrentFile)));
-    state.CurrentFile.clear();
+    editor_.clearMenuSet();
+    const std::string proposed = LoadCurrentFile(state, localPath(fromUtf8(state.CurrentFile)));
+    editor_.showCurrentMenu();
+    editor_.generateProgram();
+    saveAsWindow()->FileNameTxt->setText(fromUtf8(proposed));
 }
 
 bool MenuSetFiles::SaveFile()
 {
-    if (main_->state().Set.Menus[1].Title.empty())
-        return true;  // nothing to save until the first menu has a name
-    // A description box still holding the focus has not been left, as
-    // choosing File > Save As or this window does not leave it: store its
-    // texts as leaving would, or what the user sees there would not be saved.
-    for (int d = 1; d <= kDescriptions; ++d) {
-        if (main_->focusWidget() == main_->Description[d]) {
-            EditorState::DescriptionTexts texts;
-            for (int k = 1; k <= kDescriptions; ++k)
-                texts[k] = glyphsToBytes(main_->Description[k]->text());
-            main_->state().storeDescriptions(texts);
-            break;
-        }
-    }
-    main_->StoreCurrentMenu();
-    main_->GenerateProgram();
-    return SaveMenu2Disk();
-}
-
-bool MenuSetFiles::SaveMenu2Disk()
-{
-    EditorState& state = main_->state();
-    state.FileName = DatFileNameFor(toUtf8(saveAsWindow()->FileNameTxt->text()));
-    const QString name = fromUtf8(state.FileName);
-    if (const std::string problem = FileNameProblem(state.FileName); !problem.empty()) {
-        tellFailure(saveAs_, QStringLiteral("Cannot save the menu set as"), name, fromUtf8(problem));
+    // What the focused box holds counts, as if it had been left: a name
+    // typed into menu 1's box names the set.
+    editor_.commitFocusedBox();
+    if (!MenuOneIsNamed(editor_.state->Set)) {
+        tell(saveAs_, QString::fromUtf8(kNothingSavedNoName),
+             QStringLiteral("Type a name into \"Menu:\" on menu 1, then save again."));
         return false;
     }
+    editor_.storeCurrentMenu();
+    editor_.generateProgram();
+    // The box as it stands ("" included, which saves as ".dat").
+    const std::string fileName = DatFileNameFor(toUtf8(saveAsWindow()->FileNameTxt->text()));
+    if (const std::string problem = FileNameProblem(fileName); !problem.empty()) {
+        tellFailure(saveAs_, QStringLiteral("Cannot save the menu set as"), fromUtf8(fileName), fromUtf8(problem));
+        return false;
+    }
+    return SaveMenu2Disk(fromUtf8(fileName));
+}
 
+bool MenuSetFiles::SaveMenu2Disk(const QString& name)
+{
+    EditorState& state = *editor_.state;
+    state.FileName = toUtf8(name);
     // Written whole or not at all: the old file stays until the new one is
     // complete.
     const std::string bytes = WriteMenuSet(state.Set);
@@ -186,7 +173,7 @@ bool MenuSetFiles::SaveMenu2Disk()
 
 bool MenuSetFiles::DeleteFile()
 {
-    EditorState& state = main_->state();
+    EditorState& state = *editor_.state;
     if (state.CurrentFile.empty())
         return true;
     const QString name = fromUtf8(state.CurrentFile);
@@ -202,13 +189,17 @@ bool MenuSetFiles::DeleteFile()
     return deleted;
 }
 
+void MenuSetFiles::tell(QWidget* over, const QString& text, const QString& informative)
+{
+    QMessageBox box(QMessageBox::Warning, kCaption, text, QMessageBox::Ok, over ? over : editor_.window);
+    box.setInformativeText(informative);
+    box.exec();
+}
+
 void MenuSetFiles::tellFailure(QWidget* over, const QString& what, const QString& fileName, const QString& reason)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption,
-                    QStringLiteral("%1 \"%2\": %3.").arg(what, fileName, reason),
-                    QMessageBox::Ok, over ? over : static_cast<QWidget*>(main_));
-    box.setInformativeText(QStringLiteral("The menu set you are editing is unchanged."));
-    box.exec();
+    tell(over, QStringLiteral("%1 \"%2\": %3.").arg(what, fileName, reason),
+         QStringLiteral("The menu set you are editing is unchanged."));
 }
 
 // ---- the buttons of the two windows ----------------------------------------
@@ -219,7 +210,7 @@ void MenuSetFiles::openClicked()
     const QString selected = SelectedFileName(w->FileListing);
     if (selected.isEmpty())
         return;
-    main_->setWindowTitle(kCaption + QStringLiteral(" - ") + selected);
+    setCaption(selected);
     LoadFile();
     w->hide();
     w->FileListing->clearSelection();
@@ -244,30 +235,22 @@ void MenuSetFiles::deleteClicked()
 void MenuSetFiles::saveAsClicked()
 {
     SaveAsWindow* w = saveAsWindow();
-    QString typed = w->FileNameTxt->text();
-    if (typed.isEmpty())
+    const SaveName plan = PlanSaveName(toUtf8(w->FileNameTxt->text()));
+    if (plan.What == SaveName::Outcome::Nothing)
         return;
-    if (typed.contains(QLatin1Char('.'))) {
-        typed = typed.left(typed.indexOf(QLatin1Char('.')));
-        w->FileNameTxt->setText(typed);
-    }
-    const QString fileName = typed + QStringLiteral(".dat");
+    w->FileNameTxt->setText(fromUtf8(plan.Shown));
     // A name that would leave the current directory is refused before
     // anything changes.
-    if (const std::string problem = FileNameProblem(toUtf8(fileName)); !problem.empty()) {
-        tellFailure(w, QStringLiteral("Cannot save the menu set as"), fileName, fromUtf8(problem));
+    if (plan.What == SaveName::Outcome::Refused) {
+        tellFailure(w, QStringLiteral("Cannot save the menu set as"), fromUtf8(plan.FileName),
+                    fromUtf8(plan.Problem));
         return;
     }
-    const QString before = main_->windowTitle();
-    main_->setWindowTitle(kCaption + QStringLiteral(" - ") + fileName);
-    if (!SaveFile()) {
-        // The caption names only a file that was really written; the window
-        // stays open so another name can be tried.
-        main_->setWindowTitle(before);
-        refreshSaveAsList();
-        return;
-    }
+    const bool written = SaveFile();
     refreshSaveAsList();
+    if (!written)
+        return;  // the caption names only a file really written; the window stays for another try
+    setCaption(fromUtf8(plan.FileName));
     w->hide();
 }
 

@@ -1,26 +1,38 @@
-// Loading, saving and deleting menu-set files from the main window, and the
-// Open File and Save As windows that ask for them. Files are named without a
-// folder: they are read, written and deleted in the current directory.
+// Loading, saving and deleting menu-set files, and the Open File and Save
+// As windows that ask for them. Files are named without a folder: they are
+// read, written and deleted in the current directory.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 namespace barwright {
 
-class MainForm;
+class EditorState;
 class OpenFileWindow;
 class SaveAsWindow;
+
+// What the file windows need of the editor. The program's composition root
+// fills it from the main window; nothing here knows that window.
+struct MenuSetEditor {
+    QWidget* window = nullptr;  // parent of the file windows; its caption names the file
+    EditorState* state = nullptr;
+    std::function<void()> commitFocusedBox;  // the focused box stored as leaving it would
+    std::function<void()> clearMenuSet;      // boxes, set and position emptied
+    std::function<void()> showCurrentMenu;   // the current menu into the boxes
+    std::function<void()> storeCurrentMenu;  // the name and item boxes into the current menu
+    std::function<void()> generateProgram;   // the program box rebuilt
+};
 
 class MenuSetFiles : public QObject {
     Q_OBJECT
 
 public:
-    // Wires File > Open and File > Save As of `main`, and creates the Save
-    // As window (hidden), whose name box the main window empties whenever
-    // it clears the menu set.
-    explicit MenuSetFiles(MainForm* main);
+    // Creates the Save As window (hidden): clearing the set empties its
+    // name box from the start.
+    MenuSetFiles(MenuSetEditor editor, QObject* parent);
 
     // The windows, created when first needed; a window closed with its
     // close box is made again, fresh, at its next use.
@@ -31,29 +43,32 @@ public:
     // first menu; the Save As box proposes the loaded name. A file that
     // cannot be read loads as an empty set. Does nothing without a name.
     void LoadFile();
-    // Stores the boxes, rebuilds the program and writes the set to the file
-    // named in the Save As box, when menu 1 has a name. Returns false only
-    // when the file could not be written (the user has been told why).
+    // Commits the focused box, then, when menu 1 has a name, stores the
+    // boxes, rebuilds the program and writes the set to the file named in
+    // the Save As box. Returns whether the file was written; when it was
+    // not, the user has been told why.
     bool SaveFile();
     // Deletes the file named by CurrentFile. Returns false when it could not
     // be deleted (the user has been told why).
     bool DeleteFile();
 
 public slots:
-    void showOpenFile();   // File > Open
-    void showSaveAs();     // File > Save As
+    void showOpenFile();     // File > Open
+    void showSaveAs();       // File > Save As
+    void clearSaveAsName();  // the set was emptied
+    void closeWindows();     // the main window is closing
 
 private:
-    bool SaveMenu2Disk();
-    void GetFromDisk();
+    bool SaveMenu2Disk(const QString& fileName);
     void openClicked();
     void deleteClicked();
     void saveAsClicked();
     void refreshSaveAsList();
-    void closeWindows();
+    void setCaption(const QString& fileName);
+    void tell(QWidget* over, const QString& text, const QString& informative);
     void tellFailure(QWidget* over, const QString& what, const QString& fileName, const QString& reason);
 
-    MainForm* main_;
+    MenuSetEditor editor_;
     QPointer<OpenFileWindow> openFile_;
     QPointer<SaveAsWindow> saveAs_;
 };

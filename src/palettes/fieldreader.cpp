@@ -34,17 +34,23 @@ void FieldReader::skipLineEnd(char first)
 }
 
 // Passes over everything up to and including the next comma or line end.
-void FieldReader::skipToDelimiter()
+// What lies there is part of the field as far as the bound goes: more than
+// a field may hold ends the reading (returns false).
+bool FieldReader::skipToDelimiter()
 {
+    std::size_t skipped = 0;
     while (fill()) {
         const char c = chunk_[pos_++];
         if (c == ',')
-            return;
+            return true;
         if (c == '\r' || c == '\n') {
             skipLineEnd(c);
-            return;
+            return true;
         }
+        if (++skipped > kMaxFieldBytes)
+            return false;
     }
+    return true;
 }
 
 bool FieldReader::next(std::string& field)
@@ -91,8 +97,7 @@ bool FieldReader::readField(std::string& field)
                 break;
             }
         }
-        skipToDelimiter();
-        return true;
+        return skipToDelimiter();
     }
 
     for (;;) {

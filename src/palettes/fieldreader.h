@@ -38,7 +38,7 @@ private:
     bool readField(std::string& field);
     bool fill();
     void skipLineEnd(char first);
-    void skipToDelimiter();
+    bool skipToDelimiter();
 
     std::streambuf* buf_;
     std::array<char, 16384> chunk_{};

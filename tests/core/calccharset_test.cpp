@@ -112,3 +112,25 @@ TEST(CalcCharset, ClipboardGetsTheWindows1252Reading)
             EXPECT_EQ(*pasted, one) << b;
     }
 }
+
+// A typed U+0000 is the calculator's byte 0, wherever it stands: a text is
+// read whole or refused, never shortened.
+struct NulCase {
+    std::u16string typed;
+    std::string bytes;
+};
+
+class TypedNul : public ::testing::TestWithParam<NulCase> {};
+
+TEST_P(TypedNul, IsKeptAsByteZero)
+{
+    const auto bytes = CalcFromGlyphs(GetParam().typed);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalcCharset, TypedNul,
+                         ::testing::Values(NulCase{std::u16string(1, u'\0'), std::string(1, '\0')},
+                                           NulCase{std::u16string(u"a\0", 2), std::string("a\0", 2)},
+                                           NulCase{std::u16string(u"\u03B1\0x", 3), std::string("\x80\0x", 3)},
+                                           NulCase{std::u16string(u"\0\0", 2), std::string(2, '\0')}));

@@ -215,7 +215,8 @@ struct HostileCase {
 class HostileInput : public ::testing::TestWithParam<HostileCase> {};
 
 // Whatever the bytes, reading ends, never takes more than eight menus, and
-// stops taking input soon after the eighth.
+// stops taking input soon after the eighth or at the first overlong field.
+// Every input is far longer than the bound, so a reader that runs on fails.
 TEST_P(HostileInput, ReadingEndsQuietly)
 {
     const HostileCase& c = GetParam();
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HundredMegabytesWithoutLineEnds", "xxxxxxxx", 100u << 20, 0},
         HostileCase{"HundredMegabytesOfCommas", ",", 100u << 20, 8},
         HostileCase{"HundredMegabytesOfEmptyFields", "\"\",", 100u << 20, 8},
-        HostileCase{"OpenQuoteThenNoClose", "\"abc", 1u << 20, 0},
+        HostileCase{"OpenQuoteThenNoClose", "\"abc", 10u << 20, 0},
         HostileCase{"BinaryGarbage", std::string("\x00\xFF\x1A\"\r\x8D,\n\"\"\x7F", 11), 10u << 20, 8},
-        HostileCase{"LineEndsOnly", "\r\n", 1u << 20, 8}),
+        HostileCase{"LineEndsOnly", "\r\n", 10u << 20, 8}),
     [](const auto& info) { return std::string(info.param.name); });

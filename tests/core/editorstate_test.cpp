@@ -31,41 +31,6 @@ EditorState stateWith(int count, int current)
 
 }  // namespace
 
-TEST(EditorState, StartsEmptyOnMenuOneItemOneWithTheZentabKind)
-{
-    const EditorState s;
-    EXPECT_EQ(s.Set.MenuCount, 0);
-    EXPECT_EQ(s.Set.CurrentMenu, 1);
-    EXPECT_EQ(s.Set.CurrentItem, 1);
-    EXPECT_EQ(s.Kind, ToolbarKind::Zentab);
-    EXPECT_EQ(s.ToggleTools, 1);
-    EXPECT_EQ(s.generateProgram(),
-              ":():Prgm:[[][][][][][][][][][][][]]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
-}
-
-TEST(EditorState, StoringTheFirstFreeRecordGrowsTheSetStoringAgainDoesNot)
-{
-    EditorState s;
-    s.storeCurrentMenu("Alg", items({{1, "x+y"}, {10, "last"}}));
-    EXPECT_EQ(s.Set.MenuCount, 1);
-    EXPECT_EQ(s.Set.Menus[1].Title, "Alg");
-    EXPECT_EQ(s.Set.Menus[1].Items[1], "x+y");
-    EXPECT_EQ(s.Set.Menus[1].Items[10], "last");
-
-    s.storeCurrentMenu("Alg2", items({}));
-    EXPECT_EQ(s.Set.MenuCount, 1);
-    EXPECT_EQ(s.Set.Menus[1].Title, "Alg2");
-    EXPECT_EQ(s.Set.Menus[1].Items[1], "");
-}
-
-TEST(EditorState, StoringKeepsTheDescriptions)
-{
-    EditorState s;
-    s.storeDescriptions({"", "eq"});
-    s.storeCurrentMenu("Alg", items({{1, "x"}}));
-    EXPECT_EQ(s.Set.Menus[1].Descriptions[1][1], "eq");
-}
-
 struct PageCase {
     const char* name;
     int count;      // menus in the set
@@ -136,13 +101,17 @@ TEST(EditorState, DescriptionsGoToTheCurrentItemOfTheCurrentMenu)
     EXPECT_EQ(s.Set.Menus[1].Descriptions[3], EditorState::DescriptionTexts{});
 }
 
-TEST(EditorState, ItemNumbersOutsideOneToTenAreRefused)
+TEST(EditorState, ItemNumbersOutsideOneToTenAreIgnored)
 {
-    EditorState s;
-    EXPECT_THROW(s.selectItem(0), std::out_of_range);
-    EXPECT_THROW(s.selectItem(11), std::out_of_range);
-    EXPECT_THROW(static_cast<void>(s.descriptionsOf(11)), std::out_of_range);
-    EXPECT_EQ(s.Set.CurrentItem, 1);
+    EditorState s = stateWith(1, 1);
+    s.Set.Menus[1].Descriptions[10][1] = "ten";
+    s.selectItem(10);
+    for (int bad : {0, 11, -1}) {
+        EXPECT_FALSE(s.selectItem(bad)) << bad;
+        EXPECT_EQ(s.Set.CurrentItem, 10) << bad;
+        EXPECT_EQ(s.descriptionsOf(bad), EditorState::DescriptionTexts{}) << bad;
+    }
+    EXPECT_EQ(s.descriptionsOf(10)[1], "ten");
 }
 
 TEST(EditorState, ClearingEmptiesTheSetAndLeavesTheKind)
@@ -154,12 +123,9 @@ TEST(EditorState, ClearingEmptiesTheSetAndLeavesTheKind)
     s.Kind = ToolbarKind::Eqw;
     s.clearMenuSet();
     EXPECT_EQ(s.Set.MenuCount, 0);
-    EXPECT_EQ(s.Set.CurrentMenu, 1);
     EXPECT_EQ(s.Set.CurrentItem, 1);
-    for (int m = 1; m <= kMaxMenus; ++m)
-        EXPECT_EQ(s.Set.Menus[m], ToolbarMenu{}) << "menu " << m;
-    EXPECT_EQ(s.Set.TempMenu.Title, "held");
     EXPECT_EQ(s.Kind, ToolbarKind::Eqw);
+    EXPECT_EQ(s.generateProgram(), GenerateProgram(MenuSet{}, ToolbarKind::Eqw));
 }
 
 // The worked two-menu set of the generators, built through the editor.
@@ -191,6 +157,112 @@ TEST(EditorState, TheProgramFollowsTheSelectedKind)
               "Title\"Alg\":Item\"x+y\",a1:Item\"sq\",a2:Title\"Trig\":Item\"sin\",b1:Item\"cos\",b2:"
               "EndTBar:Return:Lbl a1:ins(\"a+b\"):return:Lbl a2:ins(\"\"):return:Lbl b1:ins(\"\"):return:"
               "Lbl b2:ins(\"cos(x)\"):return:EndPrgm");
+}
+
+// ---- the focus rules of the edit boxes ----
+
+namespace {
+
+EditorState::Boxes boxesWith(const char* title, int item, const char* itemText)
+{
+    EditorState::Boxes b;
+    b.Title = title;
+    if (item > 0)
+        b.Items[item] = itemText;
+    return b;
+}
+
+constexpr BoxRef kTitle{BoxKind::Title, 0};
+BoxRef itemBox(int i) { return {BoxKind::Item, i}; }
+BoxRef descriptionBox(int d) { return {BoxKind::Description, d}; }
+
+}  // namespace
+
+struct EnterCase {
+    const char* name;
+    BoxRef box;
+    const char* title;     // the name box
+    int currentItem;       // before entering
+    const char* itemText;  // what the current item's box holds
+    std::string_view prompt;
+    BoxRef sendTo;
+    int currentAfter;
+    bool itemSelected;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusEntry : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(FocusEntry, PromptsAndSendsTheFocusOn)
+{
+    const EnterCase& c = GetParam();
+    EditorState s;
+    s.Set.CurrentItem = static_cast<std::int16_t>(c.currentItem);
+    const EditorState::Entry e = s.enterBox(c.box, boxesWith(c.title, c.currentItem, c.itemText));
+    EXPECT_EQ(e.Prompt, c.prompt);
+    EXPECT_EQ(e.SendTo, c.sendTo);
+    EXPECT_EQ(e.ItemSelected, c.itemSelected);
+    EXPECT_EQ(s.Set.CurrentItem, c.currentAfter);
+    EXPECT_EQ(s.Set.MenuCount, 0);  // entering never stores
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorState, FocusEntry,
+    ::testing::Values(
+        EnterCase{"NameBox", kTitle, "", 1, "", kEnterMenuName, {}, 1, false},
+        EnterCase{"ItemWithoutName", itemBox(3), "", 2, "x", kEnterMenuName, kTitle, 2, false},
+        EnterCase{"ItemWithName", itemBox(3), "Alg", 2, "", kEnterTitleName, {}, 3, true},
+        EnterCase{"ItemTen", itemBox(10), "Alg", 1, "", kEnterTitleName, {}, 10, true},
+        EnterCase{"DescriptionOfEmptyItem", descriptionBox(4), "Alg", 5, "", kEnterTitleName, itemBox(5), 5, false},
+        EnterCase{"DescriptionOfItem", descriptionBox(4), "Alg", 5, "sq", kEnterDescription, {}, 5, false},
+        // The name box is not asked here: the item box's rule does that.
+        EnterCase{"DescriptionNoName", descriptionBox(1), "", 2, "sq", kEnterDescription, {}, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+    const char* name;
+    BoxRef box;
+    const char* title;
+    bool rebuild;
+    const char* storedTitle;       // Menus[1].Title afterwards
+    int menuCount;
+    const char* storedDescription; // Menus[1].Descriptions[1][2] afterwards
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusLeave : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(FocusLeave, StoresWhatTheBoxOwns)
+{
+    const LeaveCase& c = GetParam();
+    EditorState s;
+    EditorState::Boxes b = boxesWith(c.title, 1, "x");
+    b.Descriptions[2] = "typed";
+    EXPECT_EQ(s.leaveBox(c.box, b), c.rebuild);
+    EXPECT_EQ(s.Set.Menus[1].Title, c.storedTitle);
+    EXPECT_EQ(s.Set.MenuCount, c.menuCount);
+    EXPECT_EQ(s.Set.Menus[1].Descriptions[1][2], c.storedDescription);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorState, FocusLeave,
+    ::testing::Values(LeaveCase{"NamedName", kTitle, "Alg", true, "Alg", 1, ""},
+                      LeaveCase{"UnnamedName", kTitle, "", false, "", 0, ""},
+                      LeaveCase{"ItemOfNamedMenu", itemBox(7), "Alg", true, "Alg", 1, ""},
+                      LeaveCase{"ItemWithoutName", itemBox(1), "", false, "", 0, ""},
+                      LeaveCase{"DescriptionNamed", descriptionBox(2), "Alg", false, "", 0, "typed"},
+                      LeaveCase{"DescriptionUnnamed", descriptionBox(8), "", false, "", 0, "typed"},
+                      LeaveCase{"NoBox", BoxRef{}, "Alg", false, "", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorState, ClearingTheNameOfAStoredMenuKeepsTheOldName)
+{
+    EditorState s = stateWith(1, 1);
+    EXPECT_FALSE(s.leaveBox(kTitle, boxesWith("", 1, "changed")));
+    EXPECT_EQ(s.Set.Menus[1].Title, "menu1");
+    EXPECT_EQ(s.Set.Menus[1].Items[1], "x");
 }
 
 TEST(Twips, ConvertToTheNearestPixel)

@@ -58,3 +58,18 @@ TEST(ScreenRule, MoreThan11500TwipsHighIsLarge)
     for (const Case c : {Case{0, false}, Case{11499, false}, Case{11500, false}, Case{11501, true}, Case{15360, true}})
         EXPECT_EQ(IsLargeScreen(c.twips), c.large) << c.twips;
 }
+
+TEST(ScreenRule, StartupLeavesTheDescriptionsEntryOnlyToSmallScreensAndTheToolsEntryOnlyToLargeOnes)
+{
+    struct Case {
+        int twips;
+        bool descriptions;
+        bool tools;
+    };
+    for (const Case c : {Case{11500, true, false}, Case{11501, false, true}, Case{0, true, false},
+                         Case{15360, false, true}}) {
+        const StartupEntries e = StartupEntriesFor(c.twips);
+        EXPECT_EQ(e.ViewDescriptions, c.descriptions) << c.twips;
+        EXPECT_EQ(e.ToggleAllTools, c.tools) << c.twips;
+    }
+}

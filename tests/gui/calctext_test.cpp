@@ -70,7 +70,14 @@ private slots:
     {
         QLineEdit box;
         box.setValidator(new CalcTextValidator(3, &box));
-        box.setText(QStringLiteral("abcdef"));  // as loaded, past the limit
+        SetCalcText(&box, QStringLiteral("abcdef"));  // as loaded, past the limit
+        box.end(false);
+        // From the first key on: no growing before a deletion.
+        QTest::keyClicks(&box, QStringLiteral("zz"));
+        QCOMPARE(box.text(), QStringLiteral("abcdef"));
+        box.setCursorPosition(2);
+        QTest::keyClick(&box, Qt::Key_Y);
+        QCOMPARE(box.text(), QStringLiteral("abcdef"));
         box.end(false);
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(box.text(), QStringLiteral("abcde"));

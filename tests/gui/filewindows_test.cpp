@@ -21,10 +21,12 @@
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "generate/generators.h"
+#include "mainformfixture.h"
 #include "messageboxes.h"
 
 using namespace barwright;
 using barwright::test::BoxAnswerer;
+using barwright::test::Session;
 using barwright::test::Shown;
 
 namespace {
@@ -74,9 +76,7 @@ void select(QListWidget* list, const QString& name)
 class FileWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString startDir_;
-    std::unique_ptr<MainForm> main_;
+    Session main_;
     MenuSetFiles* files_ = nullptr;
 
     // Names menu 1 in the boxes the way a user does: type, then leave.
@@ -90,21 +90,12 @@ class FileWindowsTest : public QObject {
 private slots:
     void init()
     {
-        startDir_ = QDir::currentPath();
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-        main_ = std::make_unique<MainForm>();
-        files_ = main_->files();
+        QVERIFY(main_.open(false));
+        files_ = main_.files();
         main_->show();
     }
 
-    void cleanup()
-    {
-        main_.reset();
-        QDir::setCurrent(startDir_);
-        dir_.reset();
-    }
+    void cleanup() { main_.reset(); }
 
     void listsShowDatFilesInNameOrder()
     {
@@ -127,7 +118,7 @@ private slots:
         BoxAnswerer answerer(QMessageBox::Yes);
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
         QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
-        QTest::qWait(50);
+        // A message box would have run inside the click, answered there.
         QVERIFY(!answerer.shown.seen);
         QVERIFY(open->isVisible());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
@@ -222,6 +213,16 @@ private slots:
         main_->SaveAsMenu->trigger();
         QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
         QCOMPARE(readFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+
+        // Such a text takes no more typing, from the first key on.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
+        main_->Item[1]->end(false);
+        QTest::keyClicks(main_->Item[1], QStringLiteral("more"));
+        QCOMPARE(main_->Item[1]->text(), QString(60, QLatin1Char('i')));
+        QTest::keyClick(main_->Item[1], Qt::Key_Backspace);
+        QCOMPARE(main_->Item[1]->text(), QString(59, QLatin1Char('i')));
     }
 
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
@@ -296,14 +297,42 @@ private slots:
         QCOMPARE(back.Menus[1].Descriptions[1][1], std::string("sin(x)"));
     }
 
-    void savingWithFirstMenuUnnamedWritesNothingButClosesAndRenames()
+    // Writing nothing is told: the caption keeps its name and the window
+    // stays open.
+    void savingWithFirstMenuUnnamedSaysSoAndWritesNothing()
     {
+        main_->setWindowTitle(QStringLiteral("Barwright - before.dat"));
         main_->SaveAsMenu->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("empty"));
+        BoxAnswerer answerer(QMessageBox::Ok);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text, QStringLiteral("Nothing was saved: menu 1 has no name."));
         QVERIFY(!QFile::exists(QStringLiteral("empty.dat")));
-        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - empty.dat"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - before.dat"));
+        QVERIFY(save->isVisible());
+    }
+
+    // A name typed into menu 1's box and not yet left names the set.
+    void aNameStillBeingTypedCountsForTheSave()
+    {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Title, Qt::LeftButton);
+        QTest::keyClicks(main_->Title, QStringLiteral("Fresh"));
+        QTest::keyClick(main_->Title, Qt::Key_F4);
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        save->FileNameTxt->setText(QStringLiteral("fresh"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(!answerer.shown.seen);
+        MenuSet back;
+        QVERIFY(ReadMenuSetFile("fresh.dat", back));
+        QCOMPARE(back.MenuCount, 1);
+        QCOMPARE(back.Menus[1].Title, std::string("Fresh"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - fresh.dat"));
         QVERIFY(!save->isVisible());
     }
 
@@ -456,6 +485,20 @@ private slots:
         QPointer<SaveAsWindow> saveNow = files_->saveAsWindow();
         main_->close();
         QTRY_VERIFY(open.isNull() && saveNow.isNull());
+    }
+
+    void escapeHidesSaveAsAndKeepsItsName()
+    {
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        QTest::keyClicks(save->FileNameTxt, QStringLiteral("kept"));
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Escape);
+        QVERIFY(!save->isVisible());
+        QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
+        main_->SaveAsMenu->trigger();
+        QCOMPARE(files_->saveAsWindow(), save);
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
     }
 
     void cancelKeepsTheOpenSelection()

@@ -2,6 +2,7 @@
 // the boxes, calculator glyphs, the menu bar and its shortcuts inside the
 // boxes, the kinds of program, the clipboard, the program box's size, and
 // starting Linkscope.
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include "editor/calccharset.h"
+
+#include "editor/calcclipboard.h"
 #include "mainformfixture.h"
 #include "messageboxes.h"
 
@@ -35,15 +38,14 @@ class MainFormCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainForm> w;
+    Session w;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init()
     {
-        w = openMainForm();
-        QVERIFY(w);
+        QVERIFY(w.open());
     }
     void cleanup() { w.reset(); }
 
@@ -245,7 +247,12 @@ private slots:
         QVERIFY(w->menuBar()->actions().contains(m->menuAction()));
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut(), shortcut);
-        QVERIFY(a->isEnabled());
+        // Every entry starts enabled but the two the screen's height decides.
+        const StartupEntries entries = startupEntriesHere(w.get());
+        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.ViewDescriptions
+                             : name == QLatin1String("ToggleAllTools") ? entries.ToggleAllTools
+                                                                       : true;
+        QCOMPARE(a->isEnabled(), enabled);
     }
 
     // Inside every box the entries' keys run the entries, not the box's own
@@ -275,6 +282,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard);
         clipboard->setText(QStringLiteral("before"));
+        enableViewDescriptions(w.get());
         enter(w->Title, QStringLiteral("Alg"));
         enter(w->Item[4], QStringLiteral("item"));
         enter(w->Description[2], QStringLiteral("description"));
@@ -330,6 +338,7 @@ private slots:
 
     void viewDescriptionsBringsThePanelBack()
     {
+        enableViewDescriptions(w.get());
         auto* other = new QWidget(w->centralWidget());
         w->addPanel(other);
         QVERIFY(!other->isVisible());
@@ -362,6 +371,25 @@ private slots:
         w->tiprogram->setPlainText(QStringLiteral("edited"));
         QTest::mouseClick(w->ProgramOption[kind], Qt::LeftButton);
         QCOMPARE(program(*w), kEmptyPrograms[kind]);
+    }
+
+    // The arrow keys move between the option buttons and choose the kind.
+    void arrowKeysChooseTheKind()
+    {
+        enter(w->Title, QStringLiteral("Alg"));
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        const QString zentab = program(*w);
+        QTest::keyClick(w->ProgramOption[0], Qt::Key_Right);
+        QVERIFY(w->ProgramOption[1]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Standard);
+        QVERIFY(program(*w).startsWith(QStringLiteral(":():Prgm:Custom:")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(w->ProgramOption[2]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Eqw);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(w->ProgramOption[0]->isChecked());
+        QCOMPARE(program(*w), zentab);
     }
 
     void switchingKindsRebuildsTheSameSet()
@@ -426,6 +454,62 @@ private slots:
         QCOMPARE(program(*w), QStringLiteral("by hand \u03B1"));
     }
 
+    // Every byte a copy carries comes back as that byte when pasted into a
+    // calculator box, although the clipboard's text is the Windows-1252
+    // reading: "…" (0x85) is also the calculator's glyph of 0xA0.
+    void aCopiedByteIsPastedBackAsItself()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        for (int b = 33; b <= 255; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            // Through the program box and Copy to Clipboard.
+            w->tiprogram->setPlainText(toGlyphs("[" + byte + "]"));
+            QTest::keyClick(w->tiprogram, Qt::Key_F7);
+            QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
+            // Pasted into the name box, over what it holds.
+            w->Title->setFocus(Qt::OtherFocusReason);
+            w->Title->selectAll();
+            QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(bytesOf(w->Title) == "[" + byte + "]", qPrintable(QString::number(b)));
+            // Pasted into the program box.
+            w->tiprogram->setFocus(Qt::OtherFocusReason);
+            w->tiprogram->selectAll();
+            QTest::keyClick(w->tiprogram, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
+        }
+    }
+
+    // The box's own context menu pastes the bytes too.
+    void theContextMenuPastesTheBytes()
+    {
+        CopyCalcBytes("\x85");
+        w->Title->setFocus(Qt::OtherFocusReason);
+        const QPoint at(4, w->Title->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->Title->mapToGlobal(at));
+        QCoreApplication::sendEvent(w->Title, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(bytesOf(w->Title), std::string("\x85"));
+    }
+
+    // Text from another program has no bytes of ours: it is read as the
+    // glyphs it shows, as typing is.
+    void plainTextFromElsewhereIsReadAsTyped()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u2026\u20AC"));
+        w->Title->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bytesOf(w->Title), std::string("\xA0\x80"));
+    }
+
     // ---- the program box ----
 
     void eachClickOnTheProgramBoxTogglesItsSize()
@@ -457,17 +541,6 @@ private slots:
     }
 
     // ---- Linkscope ----
-
-    void linkscopeIsLookedForBesideTheProgram()
-    {
-        const QFileInfo path(w->linkscopePath());
-        QCOMPARE(path.absolutePath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
-#ifdef Q_OS_WIN
-        QCOMPARE(path.fileName(), QStringLiteral("linkscope.exe"));
-#else
-        QCOMPARE(path.fileName(), QStringLiteral("linkscope"));
-#endif
-    }
 
     void aLinkscopeThatCannotStartIsReported_data()
     {

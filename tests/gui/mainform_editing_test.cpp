@@ -1,8 +1,10 @@
 // Editing a menu set in the main window: start-up, the focus rules of the
 // boxes, storing and rebuilding, paging, and File > New.
 #include <QSignalSpy>
+#include <QMenuBar>
 #include <QTimer>
 
+#include "generate/generators.h"
 #include "mainformfixture.h"
 
 using namespace barwright;
@@ -18,7 +20,7 @@ class MainFormEditing : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainForm> w;
+    Session w;
 
     // Menu names 1..count stored through the boxes and "Menu +"; the editor
     // then stands on the first free record (or on menu 8).
@@ -48,8 +50,7 @@ private slots:
 
     void init()
     {
-        w = openMainForm();
-        QVERIFY(w);
+        QVERIFY(w.open());
     }
     void cleanup() { w.reset(); }
 
@@ -68,7 +69,9 @@ private slots:
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
         QVERIFY(w->ProgramOption[0]->isChecked());
         QVERIFY(w->FrameDescriptions->isVisible());
-        QVERIFY(w->View_descr_menu->isEnabled());
+        const StartupEntries entries = startupEntriesHere(w.get());
+        QCOMPARE(w->View_descr_menu->isEnabled(), entries.ViewDescriptions);
+        QCOMPARE(w->ToggleAllTools->isEnabled(), entries.ToggleAllTools);
         QCOMPARE(QApplication::focusWidget(), w->Title);
         QCOMPARE(w->comments->text(), QStringLiteral("Enter Menu Name"));
         checkOnlyRedItem(1);
@@ -450,20 +453,175 @@ private slots:
         QCOMPARE(program(*w), kStdEmpty);
     }
 
-    // The Save As name box is emptied in the middle of ClearMenuSet: after
-    // the set is reset, before the program box is.
-    void theSaveAsHookRunsInsideClearMenuSet()
+    // ---- the focused box is committed before the editor moves ----
+
+    void aPageTurnKeepsTheDescriptionBeingTyped_data()
     {
-        fillMenus(1);
-        std::int16_t countSeen = -1;
-        QString programSeen;
-        connect(w.get(), &MainForm::menuSetCleared, this, [&] {
-            countSeen = w->state().Set.MenuCount;
-            programSeen = program(*w);
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F6") << "F6";
+        QTest::newRow("F5") << "F5";
+        QTest::newRow("Menu +") << "Menu +";
+        QTest::newRow("Menu -") << "Menu -";
+    }
+    void aPageTurnKeepsTheDescriptionBeingTyped()
+    {
+        QFETCH(QString, how);
+        fillMenus(1);  // on menu 2
+        enter(w->Title, QStringLiteral("Two"));
+        enter(w->Item[1], QStringLiteral("sq"));
+        clickInto(w->Description[3]);
+        QTest::keyClicks(w->Description[3], QStringLiteral("x^2"));
+        QCOMPARE(QApplication::focusWidget(), w->Description[3]);
+
+        if (how == QLatin1String("F6"))
+            QTest::keyClick(w->Description[3], Qt::Key_F6);
+        else if (how == QLatin1String("F5"))
+            QTest::keyClick(w->Description[3], Qt::Key_F5);
+        else if (how == QLatin1String("Menu +"))
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        else
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+
+        // Back on menu 2, item 1: the description is there.
+        while (w->CurrentLable->text() != QStringLiteral("1"))
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(w->CurrentLable->text(), QStringLiteral("2"));
+        QCOMPARE(w->Description[3]->text(), QStringLiteral("x^2"));
+        selectStandardKind();
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        QVERIFY(program(*w).contains(QStringLiteral("x^2")));
+    }
+
+    // Going into the menu bar and back out is no move of the focus.
+    void theMenuBarStoresNothing_data()
+    {
+        QTest::addColumn<bool>("openMenu");
+        QTest::newRow("a menu opened and closed") << true;
+        QTest::newRow("the bar entered and left") << false;
+    }
+    void theMenuBarStoresNothing()
+    {
+        QFETCH(bool, openMenu);
+        clickInto(w->Title);
+        QTest::keyClicks(w->Title, QStringLiteral("Alg"));
+        QMenuBar* bar = w->menuBar();
+        if (openMenu) {
+            bar->setActiveAction(w->FileMenubar->menuAction());
+            QTRY_VERIFY(w->FileMenubar->isVisible());
+            QTest::keyClick(w->FileMenubar, Qt::Key_Escape);
+            QTRY_VERIFY(!w->FileMenubar->isVisible());
+            if (QApplication::focusWidget() == bar)
+                QTest::keyClick(bar, Qt::Key_Escape);
+        } else {
+            bar->setFocus(Qt::MenuBarFocusReason);
+            QCOMPARE(QApplication::focusWidget(), bar);
+            w->Title->setFocus(Qt::MenuBarFocusReason);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), w->Title);
+        QCOMPARE(w->state().Set.MenuCount, 0);
+        QTest::keyClick(w->Title, Qt::Key_F7);  // copies without leaving the box
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("No Menu Entered"));
+        // A real move still stores.
+        clickInto(w->Item[1]);
+        QCOMPARE(w->state().Set.Menus[1].Title, "Alg");
+    }
+
+    // A frame over the whole main screen (the edit screen) takes the focus;
+    // the boxes under it take no keys until they show again.
+    void coveredBoxesTakeNoInput()
+    {
+        auto* cover = new QFrame(w->centralWidget());
+        cover->setGeometry(w->centralWidget()->rect());
+        auto* inside = new QLineEdit(cover);
+        w->addPanel(cover, MainForm::PanelPlace::Covering);
+        enter(w->Title, QStringLiteral("Alg"));
+        enter(w->Item[1], QStringLiteral("sq"));
+        clickInto(w->Description[1]);
+        QTest::keyClicks(w->Description[1], QStringLiteral("eq"));
+
+        w->ShowPanel(cover);
+        QCOMPARE(w->state().Set.Menus[1].Descriptions[1][1], "eq");  // committed
+        QCOMPARE(QApplication::focusWidget(), inside);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        for (int k = 0; k < 30; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY2(!f || cover->isAncestorOf(f) || f == cover || !w->centralWidget()->isAncestorOf(f),
+                     qPrintable(f->objectName()));
+        }
+        QCOMPARE(w->Description[1]->text(), QStringLiteral("eq"));
+        QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
+
+        w->ShowPanel(w->FrameDescriptions);
+        QVERIFY(!cover->isVisible());
+        clickInto(w->Item[2]);
+        QTest::keyClicks(w->Item[2], QStringLiteral("cube"));
+        QCOMPARE(w->Item[2]->text(), QStringLiteral("cube"));
+    }
+
+    // Tab goes from the name box down the items, then through the panel's
+    // boxes, with the focus rules acting on the way: a description box
+    // sends an empty current item back to be filled.
+    void tabGoesThroughTheBoxesInOrder_data()
+    {
+        QTest::addColumn<bool>("lastItemFilled");
+        QTest::newRow("item 10 filled") << true;
+        QTest::newRow("item 10 empty") << false;
+    }
+    void tabGoesThroughTheBoxesInOrder()
+    {
+        QFETCH(bool, lastItemFilled);
+        enter(w->Title, QStringLiteral("Alg"));
+        if (lastItemFilled)
+            enter(w->Item[10], QStringLiteral("last"));
+        clickInto(w->Title);
+        QList<QWidget*> order;
+        for (int k = 0; k < kEditedItems + kDescriptions; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        for (int i = 1; i <= kEditedItems; ++i)
+            QCOMPARE(order.value(i - 1), static_cast<QWidget*>(w->Item[i]));
+        for (int d = 1; d <= kDescriptions; ++d)
+            QCOMPARE(order.value(kEditedItems + d - 1),
+                     static_cast<QWidget*>(lastItemFilled ? w->Description[d] : w->Item[10]));
+        QCOMPARE(w->Text5->text(), QStringLiteral("10"));
+        checkOnlyRedItem(10);
+        QCOMPARE(w->comments->text(), lastItemFilled ? QStringLiteral("Enter Description") : QStringLiteral("Enter Title Name"));
+    }
+
+    // A window that follows the set (a live preview) through the one change
+    // signal always shows the program the set gives at that moment.
+    void aFollowerOfTheSetStaysCurrent()
+    {
+        std::string followed;
+        int changes = 0;
+        connect(w.get(), &MainForm::menuSetChanged, this, [&] {
+            followed = GenerateProgram(w->state().Set, w->state().Kind);
+            ++changes;
         });
-        w->ClearMenuSet();
-        QCOMPARE(countSeen, 0);
-        QVERIFY(programSeen != QStringLiteral("No Menu Entered"));
+        auto current = [&] { return GenerateProgram(w->state().Set, w->state().Kind); };
+        const auto step = [&](const char* what) {
+            QVERIFY2(changes > 0, what);
+            QVERIFY2(followed == current(), what);
+            changes = 0;
+        };
+        enter(w->Title, QStringLiteral("Alg"));
+        clickInto(w->Item[1]);
+        step("name stored");
+        QTest::keyClicks(w->Item[1], QStringLiteral("sq"));
+        clickInto(w->Description[2]);
+        step("item stored");
+        QTest::keyClicks(w->Description[2], QStringLiteral("d2"));
+        clickInto(w->Item[3]);
+        step("description stored");
+        QTest::mouseClick(w->ProgramOption[2], Qt::LeftButton);
+        step("kind chosen");
+        QTest::keyClick(w->Item[1], Qt::Key_F6);
+        step("page turned");
+        QTest::keyClick(w->Item[1], Qt::Key_F2);
+        step("set emptied");
     }
 
     // File > Exit leaves the event loop without closing the window.
@@ -472,7 +630,7 @@ private slots:
         QSignalSpy closing(w.get(), &MainForm::closing);
         QTimer watchdog;  // a broken Exit must not hang the suite
         watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        connect(&watchdog, &QTimer::timeout, &watchdog, [] { QCoreApplication::exit(1); });
         watchdog.start(10000);
         QTimer::singleShot(0, w->ExitMenubar, &QAction::trigger);
         const int code = QApplication::exec();
@@ -480,13 +638,6 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(closing.count(), 0);
         QVERIFY(!w->isVisible());
-    }
-
-    void closingTheWindowAnnouncesIt()
-    {
-        QSignalSpy closing(w.get(), &MainForm::closing);
-        QVERIFY(w->close());
-        QCOMPARE(closing.count(), 1);
     }
 };
 

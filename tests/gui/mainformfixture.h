@@ -1,5 +1,6 @@
-// Shared steps of the main window tests: a shown and active window, and the
-// user's ways of moving around in it.
+// Shared steps of the window tests: the program as start-up leaves it, in a
+// temporary working folder of its own, and the user's ways of moving
+// around in it.
 #pragma once
 
 #include <QAction>
@@ -12,23 +13,80 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
+#include "app/application.h"
+#include "editor/screenrule.h"
+#include "editor/twips.h"
 #include "editor/calctext.h"
 #include "editor/mainform.h"
 
 namespace barwright::test {
 
-// The window as the user gets it, active so that focus events arrive.
-inline std::unique_ptr<MainForm> openMainForm()
+// One test's program: made and started in a fresh temporary working folder
+// (start-up reads the working folder's data files), which is removed with
+// it. Used like a pointer to the main window.
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { reset(); }
+
+    // Makes the program; with `active`, shows the main window and waits
+    // until it is active, so that focus events arrive.
+    bool open(bool active = true)
+    {
+        reset();
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!dir_->isValid())
+            return false;
+        startDir_ = QDir::currentPath();
+        if (!QDir::setCurrent(dir_->path()))
+            return false;
+        app_ = std::make_unique<Application>();
+        if (!active)
+            return true;
+        MainForm& w = app_->mainForm();
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+
+    void reset()
+    {
+        app_.reset();
+        if (dir_) {
+            QDir::setCurrent(startDir_);
+            dir_.reset();
+        }
+    }
+
+    MainForm* get() const { return app_ ? &app_->mainForm() : nullptr; }
+    MainForm* operator->() const { return get(); }
+    MainForm& operator*() const { return *get(); }
+    MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
+    QString folder() const { return dir_ ? dir_->path() : QString(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString startDir_;
+    std::unique_ptr<Application> app_;
+};
+
+// The View entries start-up leaves enabled on the screen the window shows on.
+inline StartupEntries startupEntriesHere(const QWidget* w)
 {
-    auto w = std::make_unique<MainForm>();
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get()))
-        return nullptr;
-    return w;
+    return StartupEntriesFor(PixelsToTwips(w->screen()->geometry().height(), w->logicalDpiY()));
+}
+
+// The entry "View Descriptions" as a small screen leaves it (the test
+// screen may be a large one, where start-up disables it).
+inline void enableViewDescriptions(MainForm* w)
+{
+    w->View_descr_menu->setEnabled(true);
 }
 
 // A click with the mouse: the focus moves as it does for the user.

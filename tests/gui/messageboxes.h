@@ -27,7 +27,7 @@ class BoxAnswerer {
 public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer)
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;

@@ -1,0 +1,37 @@
+#include "files/filerules.h"
+
+#include "files/datfile.h"
+#include "files/filenames.h"
+
+namespace barwright {
+
+SaveName PlanSaveName(const std::string& typed)
+{
+    SaveName plan;
+    if (typed.empty())
+        return plan;
+    plan.Shown = NameBeforeFirstDot(typed);
+    plan.FileName = DatFileNameFor(typed);
+    plan.Problem = FileNameProblem(plan.FileName);
+    plan.What = plan.Problem.empty() ? SaveName::Outcome::Write : SaveName::Outcome::Refused;
+    return plan;
+}
+
+bool MenuOneIsNamed(const MenuSet& set)
+{
+    return !set.Menus[1].Title.empty();
+}
+
+std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& path)
+{
+    state.FileName = state.CurrentFile;
+    // A file that cannot be opened or read gives fewer menus, or none.
+    ReadMenuSetFile(path, state.Set);
+    state.Set.CurrentMenu = 1;
+    state.Set.CurrentItem = 1;
+    std::string proposed = NameBeforeFirstDot(state.CurrentFile);
+    state.CurrentFile.clear();
+    return proposed;
+}
+
+}  // namespace barwright
