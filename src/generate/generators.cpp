@@ -25,14 +25,10 @@ constexpr std::size_t kShortItem = 18;  // items are cut to this in the std and 
 // the calculator's own store arrow.
 
 template <class Sink>
-struct OneLine {
-    Sink& sink;
-    void put(std::string_view s) { sink.put(s); }
-    template <std::size_t N>
-    void put(const char (&literal)[N]) { sink.put(literal); }
-    void put(char c) { sink.put(c); }
-    void next() { sink.put(':'); }
-    void store() { sink.put('\xBB'); }  // "»" in the text pasted into the link program
+struct OneLine : Sink {
+    using Sink::put;
+    void next() { this->put(':'); }
+    void store() { this->put('\xBB'); }  // "»" in the text pasted into the link program
 };
 
 struct Lines {
@@ -218,14 +214,19 @@ void program(const MenuSet& set, ToolbarKind kind, Out& out)
     }
 }
 
+// The one-line text, built like every text::build: counted first, then
+// copied into a string of that length. The text opens with a ':' as well.
 template <class Walk>
 std::string oneLine(const Walk& walk)
 {
-    return text::build([&walk](auto& sink) {
-        OneLine<std::remove_reference_t<decltype(sink)>> out{sink};
-        out.next();  // the text opens with a ':' as well
-        walk(out);
-    });
+    OneLine<text::Counter> counter{};
+    counter.next();
+    walk(counter);
+    std::string text(counter.size, '\0');
+    OneLine<text::Copier> copier{{text.data()}};
+    copier.next();
+    walk(copier);
+    return text;
 }
 
 }  // namespace
