@@ -2,11 +2,14 @@
 
 #include "files/datfile.h"
 #include "generate/generators.h"
+#include "generate/programfile.h"
 
 namespace barwright {
 namespace {
 
-constexpr const char* kUsage = "usage: barwright [--print-program zentab|std|eqw FILE.dat] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: barwright [--print-program zentab|std|eqw FILE.dat] "
+    "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] [--help] [--version]";
 
 std::optional<ToolbarKind> kindFromName(const std::string& name)
 {
@@ -17,6 +20,34 @@ std::optional<ToolbarKind> kindFromName(const std::string& name)
     if (name == "eqw")
         return ToolbarKind::Eqw;
     return std::nullopt;
+}
+
+// --export-program KIND FILE.dat OUT [--name NAME]: arguments already
+// counted. Refused arguments exit 2, a file that cannot be read or written 1.
+int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::ostream& err)
+{
+    const std::string& setFile = args[2];
+    const std::string& outFile = args[3];
+    const std::string name = args.size() == 6 ? args[5] : DefaultProgramName(setFile);
+    if (!ModelForFileName(outFile)) {
+        err << "barwright: " << outFile << ": " << kProgramFileExtensions << "\n";
+        return 2;
+    }
+    if (!CalculatorProgramName(name)) {
+        err << "barwright: \"" << name << "\" cannot name a program. " << kProgramNameRule << "\n";
+        return 2;
+    }
+    MenuSet set;
+    if (!ReadMenuSetFile(setFile, set)) {
+        err << "barwright: cannot read " << setFile << "\n";
+        return 1;
+    }
+    const ExportOutcome outcome = WriteProgramFile(outFile, name, ProgramLines(set, kind));
+    if (outcome.status != ExportStatus::Written) {
+        err << "barwright: " << outcome.message << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -34,6 +65,13 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             << "                                 in FILE.dat to standard output:\n"
             << "                                 zentab (Zentab matrix), std (custom menu),\n"
             << "                                 eqw (EQW toolbar)\n"
+            << "  --export-program KIND FILE.dat OUT [--name NAME]\n"
+            << "                                 write that program as a program file to\n"
+            << "                                 send with a link program; the extension of\n"
+            << "                                 OUT picks the calculator: .89p (TI-89),\n"
+            << "                                 .9xp (TI-92 Plus), .v2p (Voyage 200). NAME\n"
+            << "                                 is the program's name on the calculator\n"
+            << "                                 (default: from FILE.dat, else toolbar)\n"
             << "  --help                         show this help\n"
             << "  --version                      show the version\n";
         return 0;
@@ -52,6 +90,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             out.flush();
             return out ? 0 : 1;
         }
+    }
+    if (option == "--export-program" && (args.size() == 4 || (args.size() == 6 && args[4] == "--name"))) {
+        if (const auto kind = kindFromName(args[1]))
+            return exportProgram(*kind, args, err);
     }
     err << kUsage << "\n";
     return 2;

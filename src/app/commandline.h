@@ -1,4 +1,5 @@
-// The command-line mode of barwright: prints a program without any window.
+// The command-line mode of barwright: prints a program, or writes it as a
+// program file, without any window.
 #pragma once
 
 #include <optional>
@@ -9,8 +10,8 @@
 namespace barwright {
 
 // `args` are the arguments after the program name. Returns the exit code
-// when the arguments ask for command-line work (--print-program, --help,
-// --version, or an unknown --option), nothing when the windows should start.
+// when the arguments ask for command-line work (--print-program,
+// --export-program, --help, --version, or an unknown --option), nothing when the windows should start.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace barwright

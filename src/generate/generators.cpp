@@ -1,6 +1,9 @@
 #include "generate/generators.h"
 
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "generate/textbuilder.h"
 
@@ -9,11 +12,35 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kSeparator = '\xA8';  // between an item and each description
-constexpr char kStore = '\xBB';      // the calculator's store arrow in TI-Link text
 constexpr std::size_t kShortItem = 18;  // items are cut to this in the std and EQW kinds
 
+// Each kind is written once, as a walk over its statements, into an `Out`
+// that decides how statements are joined and how the store operation is
+// spelled:
+//   put(text)  the next bytes of the current statement (user texts unchanged)
+//   next()     the current statement ends and another begins
+//   store()    the store operation ("value -> name")
+// The one-line text joins statements with ':' and writes the store as the
+// TI-Link character; the program file keeps one statement a line and writes
+// the calculator's own store arrow.
+
 template <class Sink>
-void quoted(Sink& out, std::string_view text)
+struct OneLine : Sink {
+    using Sink::put;
+    void next() { this->put(':'); }
+    void store() { this->put('\xBB'); }  // "»" in the text pasted into the link program
+};
+
+struct Lines {
+    std::vector<std::string> lines{std::string()};
+    void put(std::string_view s) { lines.back().append(s); }
+    void put(char c) { lines.back().push_back(c); }
+    void next() { lines.emplace_back(); }
+    void store() { lines.back().push_back('\x16'); }  // the calculator's store arrow
+};
+
+template <class Out>
+void quoted(Out& out, std::string_view text)
 {
     out.put(kQuote);
     out.put(text);
@@ -26,8 +53,8 @@ std::string_view shortItem(const std::string& item)
 }
 
 // "a1" .. "h10": the menu's letter and the item's number.
-template <class Sink>
-void label(Sink& out, int menu, int item)
+template <class Out>
+void label(Out& out, int menu, int item)
 {
     out.put(static_cast<char>('a' + menu - 1));
     if (item >= 10)
@@ -35,116 +62,200 @@ void label(Sink& out, int menu, int item)
     out.put(static_cast<char>('0' + item % 10));
 }
 
+// The empty parameter list and the start of the program.
+template <class Out>
+void programStart(Out& out)
+{
+    out.put("()");
+    out.next();
+    out.put("Prgm");
+    out.next();
+}
+
+template <class Out>
+void zentabMatrix(const MenuSet& set, Out& out)
+{
+    const int n = set.MenuCount;
+    programStart(out);
+    out.put("[[");
+    for (int m = 1; m <= n; ++m) {
+        if (m > 1)
+            out.put(',');
+        quoted(out, set.Menus[m].Title);
+    }
+    out.put(']');
+    // Eleven item rows: item 11 never has text, so the last row is
+    // always a row of empty strings.
+    for (int r = 1; r <= kEditedItems + 1; ++r) {
+        out.put('[');
+        for (int m = 1; m <= n; ++m) {
+            const ToolbarMenu& menu = set.Menus[m];
+            const std::string& item = menu.Items[r];
+            out.put(kQuote);
+            if (!item.empty()) {
+                out.put(item);
+                for (int d = 1; d <= kDescriptions; ++d) {
+                    out.put(kSeparator);
+                    if (r <= kEditedItems)
+                        out.put(menu.Descriptions[r][d]);
+                }
+            }
+            out.put(kQuote);
+            if (m < n)
+                out.put(',');
+        }
+        out.put(']');
+    }
+    out.put(']');
+    out.store();
+    out.put("templib");
+    out.next();
+    out.put("convlib(templib)");
+    out.next();
+    out.put("DelVar templib");
+    out.next();
+    out.put("DispHome");
+    out.next();
+    out.put("EndPrgm");
+}
+
+template <class Out>
+void standardMenu(const MenuSet& set, Out& out)
+{
+    programStart(out);
+    out.put("Custom");
+    out.next();
+    for (int m = 1; m <= set.MenuCount; ++m) {
+        const ToolbarMenu& menu = set.Menus[m];
+        out.put("Title");
+        quoted(out, menu.Title);
+        out.next();
+        for (int i = 1; i <= kEditedItems; ++i) {
+            if (menu.Items[i].empty())
+                continue;
+            out.put("Item");
+            quoted(out, shortItem(menu.Items[i]));
+            out.next();
+        }
+    }
+    out.put("EndCustm");
+    out.next();
+    out.put("CustmOn");
+    out.next();
+    out.put("EndPrgm");
+}
+
+template <class Out>
+void eqwToolbar(const MenuSet& set, Out& out)
+{
+    programStart(out);
+    out.put("Local ins");
+    out.next();
+    out.put("Define ins(txt)=Prgm");
+    out.next();
+    out.put("main\\sendtext(txt)");
+    out.next();
+    out.put("EndPrgm");
+    out.next();
+    out.put("Toolbar");
+    out.next();
+    for (int m = 1; m <= set.MenuCount; ++m) {
+        const ToolbarMenu& menu = set.Menus[m];
+        out.put("Title");
+        quoted(out, menu.Title);
+        out.next();
+        for (int i = 1; i <= kItemSlots; ++i) {
+            if (menu.Items[i].empty())
+                continue;
+            out.put("Item");
+            quoted(out, shortItem(menu.Items[i]));
+            out.put(',');
+            label(out, m, i);
+            out.next();
+        }
+    }
+    out.put("EndTBar");
+    out.next();
+    out.put("Return");
+    out.next();
+    for (int m = 1; m <= set.MenuCount; ++m) {
+        const ToolbarMenu& menu = set.Menus[m];
+        for (int i = 1; i <= kItemSlots; ++i) {
+            if (menu.Items[i].empty())
+                continue;
+            out.put("Lbl ");
+            label(out, m, i);
+            out.next();
+            out.put("ins(");
+            quoted(out, i <= kEditedItems ? std::string_view(menu.Descriptions[i][1]) : std::string_view());
+            out.put(')');
+            out.next();
+            out.put("return");
+            out.next();
+        }
+    }
+    out.put("EndPrgm");
+}
+
+template <class Out>
+void program(const MenuSet& set, ToolbarKind kind, Out& out)
+{
+    switch (kind) {
+    case ToolbarKind::Standard:
+        standardMenu(set, out);
+        break;
+    case ToolbarKind::Eqw:
+        eqwToolbar(set, out);
+        break;
+    case ToolbarKind::Zentab:
+    default:
+        zentabMatrix(set, out);
+        break;
+    }
+}
+
+// The one-line text, built like every text::build: counted first, then
+// copied into a string of that length. The text opens with a ':' as well.
+template <class Walk>
+std::string oneLine(const Walk& walk)
+{
+    OneLine<text::Counter> counter{};
+    counter.next();
+    walk(counter);
+    std::string text(counter.size, '\0');
+    OneLine<text::Copier> copier{{text.data()}};
+    copier.next();
+    walk(copier);
+    return text;
+}
+
 }  // namespace
 
 std::string GenerateZentabMatrix(const MenuSet& set)
 {
-    return text::build([&set](auto& out) {
-        const int n = set.MenuCount;
-        out.put(":():Prgm:[[");
-        for (int m = 1; m <= n; ++m) {
-            if (m > 1)
-                out.put(',');
-            quoted(out, set.Menus[m].Title);
-        }
-        out.put(']');
-        // Eleven item rows: item 11 never has text, so the last row is
-        // always a row of empty strings.
-        for (int r = 1; r <= kEditedItems + 1; ++r) {
-            out.put('[');
-            for (int m = 1; m <= n; ++m) {
-                const ToolbarMenu& menu = set.Menus[m];
-                const std::string& item = menu.Items[r];
-                out.put(kQuote);
-                if (!item.empty()) {
-                    out.put(item);
-                    for (int d = 1; d <= kDescriptions; ++d) {
-                        out.put(kSeparator);
-                        if (r <= kEditedItems)
-                            out.put(menu.Descriptions[r][d]);
-                    }
-                }
-                out.put(kQuote);
-                if (m < n)
-                    out.put(',');
-            }
-            out.put(']');
-        }
-        out.put(']');
-        out.put(kStore);
-        out.put("templib:convlib(templib):DelVar templib:DispHome:EndPrgm");
-    });
+    return oneLine([&set](auto& out) { zentabMatrix(set, out); });
 }
 
 std::string GenerateStandardMenu(const MenuSet& set)
 {
-    return text::build([&set](auto& out) {
-        out.put(":():Prgm:Custom:");
-        for (int m = 1; m <= set.MenuCount; ++m) {
-            const ToolbarMenu& menu = set.Menus[m];
-            out.put("Title\"");
-            out.put(menu.Title);
-            out.put("\":");
-            for (int i = 1; i <= kEditedItems; ++i) {
-                if (menu.Items[i].empty())
-                    continue;
-                out.put("Item\"");
-                out.put(shortItem(menu.Items[i]));
-                out.put("\":");
-            }
-        }
-        out.put("EndCustm:CustmOn:EndPrgm");
-    });
+    return oneLine([&set](auto& out) { standardMenu(set, out); });
 }
 
 std::string GenerateEqwToolbar(const MenuSet& set)
 {
-    return text::build([&set](auto& out) {
-        out.put(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:");
-        for (int m = 1; m <= set.MenuCount; ++m) {
-            const ToolbarMenu& menu = set.Menus[m];
-            out.put("Title\"");
-            out.put(menu.Title);
-            out.put("\":");
-            for (int i = 1; i <= kItemSlots; ++i) {
-                if (menu.Items[i].empty())
-                    continue;
-                out.put("Item\"");
-                out.put(shortItem(menu.Items[i]));
-                out.put("\",");
-                label(out, m, i);
-                out.put(':');
-            }
-        }
-        out.put("EndTBar:Return:");
-        for (int m = 1; m <= set.MenuCount; ++m) {
-            const ToolbarMenu& menu = set.Menus[m];
-            for (int i = 1; i <= kItemSlots; ++i) {
-                if (menu.Items[i].empty())
-                    continue;
-                out.put("Lbl ");
-                label(out, m, i);
-                out.put(":ins(\"");
-                if (i <= kEditedItems)
-                    out.put(menu.Descriptions[i][1]);
-                out.put("\"):return:");
-            }
-        }
-        out.put("EndPrgm");
-    });
+    return oneLine([&set](auto& out) { eqwToolbar(set, out); });
 }
 
 std::string GenerateProgram(const MenuSet& set, ToolbarKind kind)
 {
-    switch (kind) {
-    case ToolbarKind::Standard:
-        return GenerateStandardMenu(set);
-    case ToolbarKind::Eqw:
-        return GenerateEqwToolbar(set);
-    case ToolbarKind::Zentab:
-    default:
-        return GenerateZentabMatrix(set);
-    }
+    return oneLine([&set, kind](auto& out) { program(set, kind, out); });
+}
+
+std::vector<std::string> ProgramLines(const MenuSet& set, ToolbarKind kind)
+{
+    Lines out;
+    program(set, kind, out);
+    return std::move(out.lines);
 }
 
 }  // namespace barwright

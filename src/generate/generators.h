@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editor/menuset.h"
 
@@ -15,6 +16,14 @@ std::string GenerateZentabMatrix(const MenuSet& set);
 std::string GenerateStandardMenu(const MenuSet& set);
 std::string GenerateEqwToolbar(const MenuSet& set);
 std::string GenerateProgram(const MenuSet& set, ToolbarKind kind);
+
+// The same program as the calculator's program editor holds it: one
+// statement a line, without the colons that join them in the one-line text,
+// the first line the parameter list "()", the second "Prgm", the last
+// "EndPrgm". The store operation is the calculator's store arrow (byte
+// 0x16) here; user texts are copied byte for byte and never split, whatever
+// they hold (':' or '"' included).
+std::vector<std::string> ProgramLines(const MenuSet& set, ToolbarKind kind);
 
 // What the program box holds before the first rebuild.
 inline constexpr const char* kNoMenuEntered = "No Menu Entered";
