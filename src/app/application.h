@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 namespace barwright {
 
 class MainForm;
 class MenuSetFiles;
+class ToolbarPreviewWindow;
 
 class Application : public QObject {
     Q_OBJECT
@@ -22,9 +24,21 @@ public:
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
 
+    // The "Toolbar Preview" window while it is open; it exists only then.
+    ToolbarPreviewWindow* preview() const;
+
+    // Calculator > "Export Program File...": the focused box is stored
+    // first, as any action that writes the set does. `nativeDialog` false
+    // uses Qt's own save window.
+    void exportProgram(bool nativeDialog = true);
+
 private:
+    void showPreview(bool on);
+    void updatePreview();
+
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
+    QPointer<ToolbarPreviewWindow> preview_;
 };
 
 }  // namespace barwright

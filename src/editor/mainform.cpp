@@ -251,6 +251,7 @@ void MainForm::boxEntered(BoxRef box)
         Text5->setText(QString::number(state_.Set.CurrentItem));
         showDescriptionsOf(state_.Set.CurrentItem);
         colourItems();
+        emit currentItemChanged();
     }
     // The prompt is written before the focus moves, so the rule of the box
     // the focus goes to has the last word.

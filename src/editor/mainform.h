@@ -131,8 +131,10 @@ public:
     QAction* ViewCustomCommands = nullptr;
     QAction* EditMenuesScreenMenu = nullptr;
     QAction* ToggleAllTools = nullptr;
+    QAction* previewMenu = nullptr;        // "Preview": the toolbar as the calculator shows it
     QMenu* CalculatorMenubar = nullptr;
     QAction* clipboardmenubar = nullptr;
+    QAction* exportProgramMenu = nullptr;  // "Export Program File...": a variable file for link programs
     QMenu* helpmenubar = nullptr;
     QAction* OnlineHelp = nullptr;
     QAction* aboutmenu = nullptr;
@@ -155,6 +157,8 @@ signals:
     // Sent after every change to what the program is built from: a store, a
     // page turn, a change of kind, a clear, a load, a rebuild.
     void menuSetChanged();
+    // Sent when another item of the current menu becomes the current one.
+    void currentItemChanged();
     // Sent when the window is closed (not by File > Exit), before it goes:
     // the place to close the palette and file windows.
     void closing();

@@ -290,10 +290,14 @@ void MainForm::buildMenus()
                                  "EditMenuesScreenMenu", Qt::Key_F11);
     ToggleAllTools = entry(View_menu, QStringLiteral("Toggle - Open / Close All Tools"), "ToggleAllTools",
                            Qt::Key_F12);
+    View_menu->addSeparator();
+    previewMenu = entry(View_menu, QStringLiteral("Preview"), "previewMenu", Qt::Key_F9);
 
     CalculatorMenubar = menu(QStringLiteral("&Calculator"), "CalculatorMenubar");
     clipboardmenubar = entry(CalculatorMenubar, QStringLiteral("Copy to Clipboard"), "clipboardmenubar",
                              Qt::Key_F7);
+    exportProgramMenu = entry(CalculatorMenubar, QStringLiteral("Export Program File..."), "exportProgramMenu",
+                              Qt::Key_F8);
 
     helpmenubar = menu(QStringLiteral("&Help"), "helpmenubar");
     OnlineHelp = entry(helpmenubar, QStringLiteral("Online Help / Linkscope"), "OnlineHelp", Qt::Key_F1);

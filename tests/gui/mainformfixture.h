@@ -68,6 +68,7 @@ public:
     MainForm* operator->() const { return get(); }
     MainForm& operator*() const { return *get(); }
     MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
+    Application* app() const { return app_.get(); }
     QString folder() const { return dir_ ? dir_->path() : QString(); }
 
 private:

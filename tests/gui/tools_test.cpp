@@ -1,0 +1,131 @@
+// The main window's tools beyond editing: the live toolbar preview (View >
+// Preview, F9) and the program-file export (Calculator > Export Program
+// File..., F8), driven by keys as a user would.
+#include <QFile>
+#include <QListWidget>
+
+#include "files/filewindows.h"
+#include "files/menusetfiles.h"
+#include "mainformfixture.h"
+#include "modalscript.h"
+#include "preview/previewwindow.h"
+
+using namespace barwright;
+using namespace barwright::test;
+
+namespace {
+
+std::vector<std::string> tabNames(const ToolbarPreviewWindow* preview)
+{
+    std::vector<std::string> names;
+    for (const PreviewTab& tab : preview->preview().tabs)
+        names.push_back(tab.name.text);
+    return names;
+}
+
+std::vector<std::string> rowTexts(const ToolbarPreviewWindow* preview)
+{
+    std::vector<std::string> texts;
+    for (const PreviewRow& row : preview->preview().rows)
+        texts.push_back(row.text.text);
+    return texts;
+}
+
+}  // namespace
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewFollowsEditsAndExistsOnlyWhileOpen()
+    {
+        Session w;
+        QVERIFY(w.open());
+        QVERIFY(!w.app()->preview());
+
+        QTest::keyClick(w.get(), Qt::Key_F9);
+        ToolbarPreviewWindow* preview = w.app()->preview();
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QVERIFY(w->previewMenu->isChecked());
+        QVERIFY(tabNames(preview).empty());
+
+        // Leaving the item stores the menu: the preview shows it at once.
+        enter(w->Title, QStringLiteral("Alg"));
+        enter(w->Item[1], QStringLiteral("x+y"));
+        enter(w->Item[2], QStringLiteral("sq"));
+        clickInto(w->Item[1]);
+        QCOMPARE(tabNames(preview), (std::vector<std::string>{"Alg"}));
+        QCOMPARE(rowTexts(preview), (std::vector<std::string>{"x+y", "sq"}));
+        QVERIFY(preview->preview().rows[0].highlighted);
+
+        // Entering another item moves the highlight.
+        clickInto(w->Item[2]);
+        QVERIFY(preview->preview().rows[1].highlighted);
+
+        // A page turn adds the next menu once it has a name.
+        QTest::keyClick(w.get(), Qt::Key_F6);
+        enter(w->Title, QStringLiteral("Trig"));
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QCOMPARE(tabNames(preview), (std::vector<std::string>{"Alg", "Trig"}));
+
+        // Closed, it is gone, and the entry says so; opened again it shows
+        // the set as it stands.
+        preview->close();
+        QTRY_VERIFY(!w.app()->preview());
+        QVERIFY(!w->previewMenu->isChecked());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        enter(w->Item[3], QStringLiteral("cube"));
+        clickInto(w->Item[1]);
+        QTest::keyClick(w.get(), Qt::Key_F9);
+        QVERIFY(w.app()->preview());
+        QCOMPARE(rowTexts(w.app()->preview()), (std::vector<std::string>{"x+y", "sq", "cube"}));
+
+        // F9 again closes it.
+        QTest::keyClick(w.get(), Qt::Key_F9);
+        QTRY_VERIFY(!w.app()->preview());
+    }
+
+    void exportStoresTheFocusedBoxAndOffersTheSetsName()
+    {
+        Session w;
+        QVERIFY(w.open());
+        QVERIFY(QFile::copy(QStringLiteral(EXAMPLES_DIR "/worked.dat"), w.folder() + "/worked.dat"));
+        QTest::keyClick(w.get(), Qt::Key_F3);
+        OpenFileWindow* open = w.files()->openFileWindow();
+        QTRY_VERIFY(open->isVisible());
+        const auto found = open->FileListing->findItems(QStringLiteral("worked.dat"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        open->FileListing->setCurrentItem(found.first());
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - worked.dat"));
+
+        // An item typed and not yet left belongs to the exported program.
+        clickInto(w->Item[3]);
+        QTest::keyClicks(w->Item[3], QStringLiteral("zq9"));
+        QVERIFY(w->Item[3]->hasFocus());
+
+        ModalScript script;
+        saveAs(script, QStringLiteral("out.89p"));
+        QString offered;
+        script.then<QInputDialog>(answerName(&offered, {}));
+        QTest::keyClick(w->Item[3], Qt::Key_F8);
+        QTRY_VERIFY(script.done());
+        QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(", ")));
+
+        QCOMPARE(offered, QStringLiteral("worked"));
+        QFile out(w.folder() + "/out.89p");
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        QVERIFY(bytes.startsWith("**TI89**"));
+        QVERIFY(bytes.contains("zq9"));
+        QVERIFY(bytes.contains("Trig"));
+        QCOMPARE(w->state().Set.Menus[1].Items[3], std::string("zq9"));
+    }
+};
+
+QTEST_MAIN(ToolsTest)
+#include "tools_test.moc"
