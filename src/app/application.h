@@ -4,27 +4,38 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <optional>
 
 namespace barwright {
 
 class MainForm;
 class MenuSetFiles;
+class Palettes;
+
+// How the program starts. Left empty, the program asks the system.
+struct StartOptions {
+    std::optional<int> screenHeightTwips;  // the screen's height for the screen rule
+    QString shippedData;                   // the data files that come with the program
+};
 
 class Application : public QObject {
     Q_OBJECT
 
 public:
     // Makes and wires every window and runs start-up; nothing is shown yet.
-    Application();
+    explicit Application(const StartOptions& options = {});
     ~Application() override;
 
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
+    Palettes& palettes() { return *palettes_; }
 
 private:
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
+    Palettes* palettes_ = nullptr;   // owned by this object
 };
 
 }  // namespace barwright
