@@ -70,6 +70,16 @@ void PaletteListView::copyRow(int row)
         CopyCalcBytes(*text);
 }
 
+bool PaletteListView::event(QEvent* event)
+{
+    // Copy is the list's own key (where no menu entry claims it first).
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
 void PaletteListView::mousePressEvent(QMouseEvent* event)
 {
     QListWidget::mousePressEvent(event);

@@ -34,6 +34,7 @@ public:
     void setCopyText(std::function<std::optional<std::string>(int row)> copyText);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -250,6 +250,39 @@ private slots:
         QCOMPARE(custom->CustomAddTxt->text(), toGlyphs("x\x9A"));  // Ctrl+A selected nothing away
     }
 
+    // Inside a floating palette window the standard keys keep their meaning.
+    void standardKeysWorkInsideAPaletteWindow()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        QTRY_VERIFY(w->isActiveWindow());  // start-up has handed the focus back
+        QPointer<QWidget> symbols = palettes().symbolsForm();
+        symbols->close();
+        QTRY_VERIFY(symbols.isNull());
+        w->setScreenHeightTwips(kSmall);  // a View entry would show a panel
+        CustomForm* custom = palettes().customForm();
+        custom->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(custom));
+        QLineEdit* box = custom->CustomAddTxt;
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("abc"));
+        markClipboard();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+        // Neither key ran its View entry in the main window.
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        // Copy in the list copies the selected entry as a click does.
+        clickRow(custom->List1, 2);
+        markClipboard();
+        custom->List1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(custom->List1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardBytes(), std::optional<std::string>("Disp "));
+        QVERIFY(w->FrameDescriptions->isVisible());
+    }
+
     // ---- the tools toggle ----
 
     void toggleHidesAndShowsTheWindows()
