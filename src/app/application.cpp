@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <filesystem>
 
 #include "editor/mainform.h"
 #include "editor/screenrule.h"
@@ -64,6 +65,8 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
     connect(main, &MainForm::closing, palettes_, &Palettes::closeWindows);
     connect(main, &MainForm::closing, files_, &MenuSetFiles::closeWindows);
 
+    // Start-up: the window's own steps, the symbol panel's list, then by the
+    // screen's height the palette windows or the panels' other two lists.
     main->startUp();
     palettes_->loadSymbols();
     palettes_->startUp(IsLargeScreen(main->screenHeightTwips()));
