@@ -5,24 +5,34 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
+#include <optional>
 
 namespace barwright {
 
 class MainForm;
 class MenuSetFiles;
 class ToolbarPreviewWindow;
+class Palettes;
+
+// How the program starts. Left empty, the program asks the system.
+struct StartOptions {
+    std::optional<int> screenHeightTwips;  // the screen's height for the screen rule
+    QString shippedData;                   // the data files that come with the program
+};
 
 class Application : public QObject {
     Q_OBJECT
 
 public:
     // Makes and wires every window and runs start-up; nothing is shown yet.
-    Application();
+    explicit Application(const StartOptions& options = {});
     ~Application() override;
 
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
+    Palettes& palettes() { return *palettes_; }
 
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
@@ -39,6 +49,7 @@ private:
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
     QPointer<ToolbarPreviewWindow> preview_;
+    Palettes* palettes_ = nullptr;   // owned by this object
 };
 
 }  // namespace barwright

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "editor/editorstate.h"
@@ -84,6 +85,12 @@ public:
     // window is set up so already): Ctrl+A, Ctrl+C, Ctrl+D, Ctrl+S and the
     // function keys run their entries instead of their text-box meaning.
     void routeMenuShortcuts(QWidget* box);
+
+    // The screen's height in twips, read anew at every call: that of the
+    // screen the window shows on, or the height set here (a test stands in
+    // for a screen of its own; nothing: the real screen again).
+    int screenHeightTwips() const;
+    void setScreenHeightTwips(std::optional<int> twips);
 
     // A rectangle given in twips, in this window's pixels.
     QRect twipsRect(int left, int top, int width, int height) const;
@@ -192,6 +199,7 @@ private:
     std::vector<QWidget*> coveringPanels_;
     bool covered_ = false;
     QString linkscopePath_;
+    std::optional<int> screenHeightTwips_;
     bool skipNextProgramRelease_ = false;
     bool hadFocus_ = false;  // a box of the window has had the focus
 };

@@ -90,7 +90,11 @@ class FileWindowsTest : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(main_.open(false));
+        // A small screen: no palette window opens beside the file windows.
+        Session::Start start;
+        start.active = false;
+        start.screenHeightTwips = kLargeScreenTwips;
+        QVERIFY(main_.open(start));
         files_ = main_.files();
         main_->show();
     }

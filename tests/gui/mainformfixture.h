@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "editor/screenrule.h"
@@ -35,9 +38,25 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session() { reset(); }
 
+    // How a test starts the program: files put into the working folder
+    // first (name, bytes), the screen's height, the shipped data folder.
+    struct Start {
+        bool active = true;
+        std::optional<int> screenHeightTwips;
+        std::vector<std::pair<QString, QByteArray>> files;
+        QString shippedData;
+    };
+
     // Makes the program; with `active`, shows the main window and waits
     // until it is active, so that focus events arrive.
     bool open(bool active = true)
+    {
+        Start start;
+        start.active = active;
+        return open(start);
+    }
+
+    bool open(const Start& start)
     {
         reset();
         dir_ = std::make_unique<QTemporaryDir>();
@@ -46,8 +65,19 @@ public:
         startDir_ = QDir::currentPath();
         if (!QDir::setCurrent(dir_->path()))
             return false;
-        app_ = std::make_unique<Application>();
-        if (!active)
+        for (const auto& [name, bytes] : start.files) {
+            QFile file(dir_->filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+        StartOptions options;
+        options.screenHeightTwips = start.screenHeightTwips;
+        // Without a shipped folder of its own, a test reads only its working
+        // folder's files.
+        options.shippedData = start.shippedData.isEmpty() ? dir_->filePath(QStringLiteral("no-shipped-data"))
+                                                          : start.shippedData;
+        app_ = std::make_unique<Application>(options);
+        if (!start.active)
             return true;
         MainForm& w = app_->mainForm();
         w.show();
@@ -69,6 +99,7 @@ public:
     MainForm& operator*() const { return *get(); }
     MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
     Application* app() const { return app_.get(); }
+    Palettes* palettes() const { return app_ ? &app_->palettes() : nullptr; }
     QString folder() const { return dir_ ? dir_->path() : QString(); }
 
 private:

@@ -1,0 +1,52 @@
+// The palette panels of the main window: the symbol list, the
+// all-commands list and the custom commands, each a frame that shares the
+// panel place with the descriptions. The main window shows one at a time;
+// whoever makes them places them there.
+#pragma once
+
+#include <QGroupBox>
+
+class QLineEdit;
+class QPushButton;
+
+namespace barwright {
+
+class CustomCommands;
+class CustomCommandsView;
+class PaletteListView;
+
+// "Symbols": the symbol list, whose selection copies by position.
+class FrameSymbol : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit FrameSymbol(QWidget* parent);
+    PaletteListView* List1 = nullptr;
+};
+
+// "All Commands": the command list.
+class FrameAllCommands : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit FrameAllCommands(QWidget* parent);
+    PaletteListView* List2 = nullptr;
+};
+
+// "Create Your Own Commands to Insert": the custom commands with their
+// box, "Add" and "Delete".
+class FrameCustom : public QGroupBox {
+    Q_OBJECT
+public:
+    FrameCustom(CustomCommands& commands, QWidget* parent);
+    PaletteListView* List3 = nullptr;
+    QLineEdit* CustomAddTxt = nullptr;
+    QPushButton* AddCustomCmd = nullptr;
+    QPushButton* DeleteCustomFromList = nullptr;
+
+private:
+    CustomCommandsView* view_ = nullptr;
+};
+
+// The panels' and palette windows' background.
+void SetPaletteBackground(QWidget* w, const QColor& colour);
+
+}  // namespace barwright

@@ -1,0 +1,55 @@
+// Where the floating palette windows go, and the order in which they open
+// and close. The windows stand around the main window: symbols to its right
+// at the top, custom commands to its right below the symbols, commands
+// below it; none is ever placed out of the user's reach.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace barwright {
+
+enum class PaletteWindow { Symbols, Commands, Custom };
+
+// A rectangle in screen pixels.
+struct ScreenBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
+};
+
+// The top left corner of `window`'s outer frame: beside the main window's
+// outer frame `mainOuter`. The custom-commands window stands below the
+// symbols window, whose outer height is `symbolsOuterHeight`.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight);
+
+// `frame` moved the least that puts it inside `area`. A frame larger than
+// the area keeps its top left corner in the area, so its title bar and close
+// box stay reachable.
+ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area);
+
+// The order start-up opens the windows in on a large screen.
+inline constexpr std::array<PaletteWindow, 3> kStartupOrder{PaletteWindow::Symbols, PaletteWindow::Custom,
+                                                            PaletteWindow::Commands};
+// The order the windows close in when the main window closes.
+inline constexpr std::array<PaletteWindow, 3> kClosingOrder{PaletteWindow::Commands, PaletteWindow::Symbols,
+                                                            PaletteWindow::Custom};
+
+// One press of "Toggle - Open / Close All Tools": 1 in `toggleTools` means
+// the windows count as open, 2 as closed. The press flips it and tells
+// whether to show or hide the windows, in `order`; after showing them the
+// main window gets the focus back.
+struct ToolsToggle {
+    bool show = false;
+    std::array<PaletteWindow, 3> order{PaletteWindow::Commands, PaletteWindow::Symbols, PaletteWindow::Custom};
+};
+ToolsToggle ToggleToolsStep(std::int16_t& toggleTools);
+
+}  // namespace barwright

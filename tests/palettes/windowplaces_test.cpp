@@ -1,0 +1,83 @@
+// Where the palette windows stand around the main window, how they are
+// kept on the screen, and what each press of the tools toggle does.
+#include <gtest/gtest.h>
+
+#include "palettes/windowplaces.h"
+
+namespace barwright {
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    PaletteWindow window;
+    ScreenBox mainOuter;
+    int symbolsOuterHeight;
+    ScreenPoint expected;
+};
+
+class PaletteWindowPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PaletteWindowPlaceTest, StandsBesideTheMainWindowsOuterFrame)
+{
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(PaletteWindowPlace(c.window, c.mainOuter, c.symbolsOuterHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PaletteWindowPlaceTest,
+    testing::Values(
+        // The main window at the top left corner, as start-up puts it.
+        PlaceCase{"SymbolsRightOfTheMainWindowAtTheTop", PaletteWindow::Symbols, {0, 0, 620, 440}, 200, {620, 0}},
+        PlaceCase{"CustomRightOfTheMainWindowBelowSymbols", PaletteWindow::Custom, {0, 0, 620, 440}, 200, {620, 200}},
+        PlaceCase{"CommandsBelowTheMainWindow", PaletteWindow::Commands, {0, 0, 620, 440}, 200, {0, 440}},
+        // A main window the user moved: the windows follow its frame.
+        PlaceCase{"SymbolsFollowAMovedMainWindow", PaletteWindow::Symbols, {30, 50, 620, 440}, 200, {650, 50}},
+        PlaceCase{"CustomFollowsAMovedMainWindow", PaletteWindow::Custom, {30, 50, 620, 440}, 210, {650, 260}},
+        PlaceCase{"CommandsFollowAMovedMainWindow", PaletteWindow::Commands, {30, 50, 620, 440}, 200, {30, 490}}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+struct InsideCase {
+    const char* name;
+    ScreenBox frame;
+    ScreenBox area;
+    ScreenBox expected;
+};
+
+class KeepInsideTest : public testing::TestWithParam<InsideCase> {};
+
+TEST_P(KeepInsideTest, MovesTheLeastThatKeepsTheWindowReachable)
+{
+    const InsideCase& c = GetParam();
+    EXPECT_EQ(KeepInside(c.frame, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, KeepInsideTest,
+    testing::Values(
+        InsideCase{"InsideStaysPut", {620, 0, 400, 200}, {0, 0, 1920, 1080}, {620, 0, 400, 200}},
+        InsideCase{"TouchingTheRightEdgeStaysPut", {1520, 0, 400, 200}, {0, 0, 1920, 1080}, {1520, 0, 400, 200}},
+        InsideCase{"PastTheRightEdgeMovesLeft", {620, 0, 400, 200}, {0, 0, 800, 600}, {400, 0, 400, 200}},
+        InsideCase{"PastTheBottomMovesUp", {0, 440, 640, 260}, {0, 0, 800, 600}, {0, 340, 640, 260}},
+        InsideCase{"PastBothMovesIntoTheCorner", {620, 500, 400, 300}, {0, 0, 800, 600}, {400, 300, 400, 300}},
+        // A taskbar or panel takes part of the screen: the area is offset.
+        InsideCase{"AboveAnOffsetAreaMovesDown", {0, 0, 200, 100}, {40, 30, 800, 600}, {40, 30, 200, 100}},
+        // Too large for the area: the title bar's corner stays on screen.
+        InsideCase{"LargerThanTheAreaKeepsItsCornerInside", {620, 0, 1000, 700}, {0, 0, 800, 600}, {0, 0, 1000, 700}}),
+    [](const testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+
+TEST(ToggleToolsStepTest, FirstPressHidesThenPressesAlternate)
+{
+    std::int16_t toggleTools = 1;  // as start-up sets it
+    struct Press {
+        bool show;
+        std::int16_t after;
+    };
+    for (const Press expected : {Press{false, 2}, Press{true, 1}, Press{false, 2}, Press{true, 1}}) {
+        const ToolsToggle step = ToggleToolsStep(toggleTools);
+        EXPECT_EQ(step.show, expected.show);
+        EXPECT_EQ(toggleTools, expected.after);
+    }
+}
+
+}  // namespace
+}  // namespace barwright
