@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "editor/mainform.h"
+#include "editscreen/editscreen.h"
 #include "files/menusetfiles.h"
 #include "generate/exportprogramdialog.h"
 #include "preview/previewwindow.h"
@@ -38,7 +39,17 @@ Application::Application() : main_(std::make_unique<MainForm>())
     connect(main, &MainForm::menuSetChanged, this, &Application::updatePreview);
     connect(main, &MainForm::currentItemChanged, this, &Application::updatePreview);
 
+    // The edit screen covers the main window; the file windows must not
+    // act on the set while it has the set in hand.
+    editScreen_ = new EditScreen(*main);
+    main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
+    connect(main->EditMenuesScreenMenu, &QAction::triggered, editScreen_, &EditScreen::toggle);
+    connect(editScreen_, &EditScreen::showingChanged, files_,
+            [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+
     main->startUp();
+    // The master item list is read once, at start-up.
+    editScreen_->GetMasterFromDisk();
 }
 
 ToolbarPreviewWindow* Application::preview() const

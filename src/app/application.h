@@ -9,6 +9,7 @@
 
 namespace barwright {
 
+class EditScreen;
 class MainForm;
 class MenuSetFiles;
 class ToolbarPreviewWindow;
@@ -23,6 +24,7 @@ public:
 
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
+    EditScreen& editScreen() { return *editScreen_; }
 
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
@@ -38,6 +40,7 @@ private:
 
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
+    EditScreen* editScreen_ = nullptr;  // owned by the main window
     QPointer<ToolbarPreviewWindow> preview_;
 };
 

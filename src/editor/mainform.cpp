@@ -33,15 +33,27 @@ void MainForm::startUp()
     move(0, 0);
     state_.ToggleTools = 1;
     ClearMenuSet();
-    const QScreen* shown = screen();
-    const int heightTwips = shown ? PixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
-    const StartupEntries entries = StartupEntriesFor(heightTwips);
+    const StartupEntries entries = StartupEntriesFor(screenHeightTwips());
     View_descr_menu->setEnabled(entries.ViewDescriptions);
     ToggleAllTools->setEnabled(entries.ToggleAllTools);
     Title->setFocus();
 }
 
 MainForm::~MainForm() = default;
+
+int MainForm::screenHeightTwips() const
+{
+    if (screenHeightTwips_ >= 0)
+        return screenHeightTwips_;
+    const QScreen* shown = screen();
+    return shown ? PixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
+}
+
+void MainForm::setScreenHeightTwips(int twips)
+{
+    screenHeightTwips_ = twips;
+}
+
 // ---- operations other windows call ----
 
 void MainForm::ClearEditBoxes()

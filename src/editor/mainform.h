@@ -85,6 +85,14 @@ public:
     // function keys run their entries instead of their text-box meaning.
     void routeMenuShortcuts(QWidget* box);
 
+    // The height of the screen the window shows on, in twips; a height set
+    // with setScreenHeightTwips (a test's small screen) stands in for it.
+    int screenHeightTwips() const;
+    void setScreenHeightTwips(int twips);
+
+    // All item boxes in the window-text colour, the current item's red.
+    void colourItems();
+
     // A rectangle given in twips, in this window's pixels.
     QRect twipsRect(int left, int top, int width, int height) const;
 
@@ -174,7 +182,6 @@ private:
     void storeAndRebuildIfNamed();
     void turnPage(bool (EditorState::*step)());
     void afterPageTurn();
-    void colourItems();
     void showDescriptionsOf(int item);
     void selectKind(int k);
     void cover(QWidget* frame);
@@ -194,6 +201,7 @@ private:
     QString linkscopePath_;
     bool skipNextProgramRelease_ = false;
     bool hadFocus_ = false;  // a box of the window has had the focus
+    int screenHeightTwips_ = -1;  // -1: the real screen's
 };
 
 }  // namespace barwright

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/application.h"
@@ -37,7 +38,11 @@ public:
 
     // Makes the program; with `active`, shows the main window and waits
     // until it is active, so that focus events arrive.
-    bool open(bool active = true)
+    bool open(bool active = true) { return openWith({}, active); }
+
+    // As open(), with `prepare` run in the fresh working folder before the
+    // program starts (to put data files there for start-up to read).
+    bool openWith(const std::function<bool()>& prepare, bool active = true)
     {
         reset();
         dir_ = std::make_unique<QTemporaryDir>();
@@ -45,6 +50,8 @@ public:
             return false;
         startDir_ = QDir::currentPath();
         if (!QDir::setCurrent(dir_->path()))
+            return false;
+        if (prepare && !prepare())
             return false;
         app_ = std::make_unique<Application>();
         if (!active)
