@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,20 @@ QFont labelFont()
     return font;
 }
 
+// A caption wider than its place (the fonts here are wider than the ones
+// the places were drawn for) takes a narrower cut of its font rather than
+// lose letters.
+void fitCaption(QWidget* w, const QString& caption, int room)
+{
+    QFont font = w->font();
+    for (int stretch = 100; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+            break;
+    }
+    w->setFont(font);
+}
+
 }  // namespace
 
 EditScreen::EditScreen(MainForm& main) : QFrame(main.centralWidget()), main_(main)
@@ -79,6 +94,8 @@ void EditScreen::build()
         auto* l = new QLabel(caption, this);
         place(l, QString::fromLatin1(name), left, top, width, 255);
         l->setFont(labelFont());
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        fitCaption(l, caption, l->width());
         return l;
     };
     auto button = [&](const QString& caption, const char* name, int left, int top, int width,
@@ -86,6 +103,7 @@ void EditScreen::build()
         auto* b = new QPushButton(caption, this);
         place(b, QString::fromLatin1(name), left, top, width, 255);
         b->setToolTip(tooltip);
+        fitCaption(b, caption, b->width() - 8);
         return b;
     };
     // Locked: shows calculator text, takes clicks, cannot be typed into.
