@@ -34,4 +34,20 @@ std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& pat
     return proposed;
 }
 
+std::string DeleteCurrentFile(EditorState& state, const std::filesystem::path& path)
+{
+    if (state.CurrentFile.empty())
+        return {};
+    state.CurrentFile.clear();
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (error || !std::filesystem::exists(status))
+        return "the file is gone";
+    if (std::filesystem::is_directory(status))
+        return "it is a folder, not a menu-set file";
+    if (!std::filesystem::remove(path, error) || error)
+        return error ? error.message() : "the file is gone";
+    return {};
+}
+
 }  // namespace barwright

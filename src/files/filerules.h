@@ -36,4 +36,11 @@ inline constexpr const char* kNothingSavedNoName = "Nothing was saved: menu 1 ha
 // As box proposes, the file's name before its first ".".
 std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& path);
 
+// The delete sequence after the user confirmed it: the file named by
+// CurrentFile (found at `path`) is removed and CurrentFile is emptied in
+// every case. Returns why the file could not be removed, empty when it was
+// (or when no file was named). Only a plain file or a link is removed,
+// never a folder.
+std::string DeleteCurrentFile(EditorState& state, const std::filesystem::path& path);
+
 }  // namespace barwright

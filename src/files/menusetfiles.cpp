@@ -192,19 +192,12 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
 bool MenuSetFiles::DeleteFile()
 {
     EditorState& state = *editor_.state;
-    if (state.CurrentFile.empty())
-        return true;
     const QString name = fromUtf8(state.CurrentFile);
-    QFile file(name);
-    bool deleted = true;
-    if (!file.remove()) {
-        deleted = false;
-        const QString reason = file.exists() ? file.errorString() : QStringLiteral("the file is gone");
-        tellFailure(openFile_, QStringLiteral("Could not delete"), name, reason);
-    }
+    const std::string problem = DeleteCurrentFile(state, localPath(name));
+    if (!problem.empty())
+        tellFailure(openFile_, QStringLiteral("Could not delete"), name, fromUtf8(problem));
     refreshSaveAsList();
-    state.CurrentFile.clear();
-    return deleted;
+    return problem.empty();
 }
 
 void MenuSetFiles::tell(QWidget* over, const QString& text, const QString& informative)

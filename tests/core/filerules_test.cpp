@@ -106,3 +106,41 @@ TEST_F(LoadSequence, AMissingFileGivesAnEmptySet)
     EXPECT_EQ(s.Set.MenuCount, 0);
     EXPECT_TRUE(s.CurrentFile.empty());
 }
+
+TEST_F(LoadSequence, DeleteRemovesOnlyTheNamedPlainFileAndForgetsTheName)
+{
+    struct Case {
+        const char* name;
+        const char* make;      // "file", "folder", "link" or "" (nothing there)
+        bool reasonGiven;
+        bool stillThere;
+    };
+    const Case cases[] = {
+        {"a.dat", "file", false, false},
+        {"gone.dat", "", true, false},
+        {"box.dat", "folder", true, true},
+        {"link.dat", "link", false, false},  // the link goes, not its target
+    };
+    std::ofstream(dir_ / "target.dat") << "\"x\"";
+    for (const Case& c : cases) {
+        const auto path = dir_ / c.name;
+        const std::string make = c.make;
+        if (make == "file")
+            std::ofstream(path) << "\"x\"";
+        else if (make == "folder")
+            std::filesystem::create_directory(path);
+        else if (make == "link")
+            std::filesystem::create_symlink(dir_ / "target.dat", path);
+        EditorState s;
+        s.CurrentFile = c.name;
+        EXPECT_EQ(!DeleteCurrentFile(s, path).empty(), c.reasonGiven) << c.name;
+        EXPECT_TRUE(s.CurrentFile.empty()) << c.name;
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(path)), c.stillThere) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "target.dat"));
+
+    EditorState none;
+    std::ofstream(dir_ / "kept.dat") << "\"x\"";
+    EXPECT_EQ(DeleteCurrentFile(none, dir_ / "kept.dat"), "");
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.dat"));
+}
