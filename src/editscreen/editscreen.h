@@ -42,7 +42,6 @@ public:
     // Back to the main screen on menu 1 with the Description panel; the
     // program is rebuilt in every case and the menu entries come back.
     void LeaveEditScreen();
-    bool isShowing() const { return !isHidden(); }
 
     // The master item list, read from "master.txt" in the working folder.
     MasterList& masterList() { return master_; }
