@@ -7,6 +7,7 @@
 
 #include "editor/mainform.h"
 #include "editor/screenrule.h"
+#include "editscreen/editscreen.h"
 #include "files/menusetfiles.h"
 #include "generate/exportprogramdialog.h"
 #include "preview/previewwindow.h"
@@ -76,10 +77,20 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
     connect(main, &MainForm::menuSetChanged, this, &Application::updatePreview);
     connect(main, &MainForm::currentItemChanged, this, &Application::updatePreview);
 
-    // Start-up: the window's own steps, the symbol panel's list, then by the
-    // screen's height the palette windows or the panels' other two lists.
+    // The edit screen covers the main window; the file windows must not
+    // act on the set while it has the set in hand.
+    editScreen_ = new EditScreen(*main);
+    main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
+    connect(main->EditMenuesScreenMenu, &QAction::triggered, editScreen_, &EditScreen::toggle);
+    connect(editScreen_, &EditScreen::showingChanged, files_,
+            [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+
+    // Start-up: the window's own steps, the symbol panel's list, the master
+    // item list, then by the screen's height the palette windows or the
+    // panels' other two lists.
     main->startUp();
     palettes_->loadSymbols();
+    editScreen_->GetMasterFromDisk();
     palettes_->startUp(IsLargeScreen(main->screenHeightTwips()));
 }
 

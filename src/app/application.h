@@ -11,6 +11,7 @@
 
 namespace barwright {
 
+class EditScreen;
 class MainForm;
 class MenuSetFiles;
 class ToolbarPreviewWindow;
@@ -33,6 +34,7 @@ public:
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
     Palettes& palettes() { return *palettes_; }
+    EditScreen& editScreen() { return *editScreen_; }
 
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
@@ -48,6 +50,7 @@ private:
 
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
+    EditScreen* editScreen_ = nullptr;  // owned by the main window
     QPointer<ToolbarPreviewWindow> preview_;
     Palettes* palettes_ = nullptr;   // owned by this object
 };

@@ -92,6 +92,9 @@ public:
     int screenHeightTwips() const;
     void setScreenHeightTwips(std::optional<int> twips);
 
+    // All item boxes in the window-text colour, the current item's red.
+    void colourItems();
+
     // A rectangle given in twips, in this window's pixels.
     QRect twipsRect(int left, int top, int width, int height) const;
 
@@ -181,7 +184,6 @@ private:
     void storeAndRebuildIfNamed();
     void turnPage(bool (EditorState::*step)());
     void afterPageTurn();
-    void colourItems();
     void showDescriptionsOf(int item);
     void selectKind(int k);
     void cover(QWidget* frame);

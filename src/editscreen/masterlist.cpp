@@ -1,9 +1,11 @@
 #include "editscreen/masterlist.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "editor/listorder.h"
 #include "palettes/fieldreader.h"
+#include "palettes/wholefile.h"
 
 namespace barwright {
 
@@ -119,6 +121,40 @@ std::int16_t MasterList::firstInListOrder() const
         if (ListTextLess(MasterItems[k].Text, MasterItems[best].Text))
             best = k;
     return static_cast<std::int16_t>(best);
+}
+
+MasterInsertEffect EffectOf(MasterInsert outcome)
+{
+    switch (outcome) {
+    case MasterInsert::Added:
+        return {true, true, {}, {}};
+    case MasterInsert::AlreadyListed:
+    case MasterInsert::EmptyText:
+        return {false, true, {}, {}};
+    case MasterInsert::ListFull:
+        return {false, false, "The master item list is full: it holds 100 entries.",
+                "Delete an entry before inserting another one. Nothing was added."};
+    case MasterInsert::HoldsQuote:
+        return {false, false, "An item or description holding a double quote (\") cannot go into the master item list.",
+                "master.txt keeps each text between double quotes, so such a text would not read back. "
+                "Nothing was added."};
+    }
+    return {};
+}
+
+void LoadMasterFile(MasterList& list, const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        list = MasterList{};
+        return;
+    }
+    list.read(in);
+}
+
+std::string SaveMasterFile(const MasterList& list, const std::filesystem::path& path)
+{
+    return WriteWholeFile(path, list.write());
 }
 
 }  // namespace barwright

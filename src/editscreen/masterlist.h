@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/menuset.h"
@@ -79,5 +81,27 @@ public:
     // text in sorted order, or 0 for an empty list.
     std::int16_t firstInListOrder() const;
 };
+
+// What the window does after "Insert Item -->": refill the list box, write
+// the master file, tell the user. A text that is already listed or an empty
+// item box adds nothing and the file is rewritten all the same; a full list
+// and a text holding a double quote are refused with a message and nothing
+// is written.
+struct MasterInsertEffect {
+    bool RefillList = false;
+    bool WriteFile = false;
+    std::string_view Message;  // empty: nothing to tell
+    std::string_view Detail;
+};
+MasterInsertEffect EffectOf(MasterInsert outcome);
+
+// Replaces `list` with the entries of the master file at `path`; a file that
+// is missing or cannot be read gives an empty list.
+void LoadMasterFile(MasterList& list, const std::filesystem::path& path);
+
+// Writes the whole list to `path`, whole or not at all. Returns an empty
+// text on success, otherwise why the file could not be written; the list
+// itself is never changed.
+std::string SaveMasterFile(const MasterList& list, const std::filesystem::path& path);
 
 }  // namespace barwright

@@ -58,6 +58,7 @@ OpenFileWindow* MenuSetFiles::openFileWindow()
         connect(openFile_->CommandLoad, &QPushButton::clicked, this, &MenuSetFiles::openClicked);
         connect(openFile_->DeleteFileCmd, &QPushButton::clicked, this, &MenuSetFiles::deleteClicked);
         connect(openFile_->ExitLoad, &QPushButton::clicked, openFile_, &QWidget::hide);
+        applyFileActionsEnabled();
     }
     return openFile_;
 }
@@ -68,6 +69,7 @@ SaveAsWindow* MenuSetFiles::saveAsWindow()
         saveAs_ = new SaveAsWindow(editor_.window);
         connect(saveAs_->Command1, &QPushButton::clicked, this, &MenuSetFiles::saveAsClicked);
         connect(saveAs_->ExitLoad, &QPushButton::clicked, saveAs_, &QWidget::hide);
+        applyFileActionsEnabled();
     }
     return saveAs_;
 }
@@ -101,6 +103,22 @@ void MenuSetFiles::closeWindows()
         saveAs_->close();
     if (openFile_)
         openFile_->close();
+}
+
+void MenuSetFiles::setFileActionsEnabled(bool enabled)
+{
+    fileActionsEnabled_ = enabled;
+    applyFileActionsEnabled();
+}
+
+void MenuSetFiles::applyFileActionsEnabled()
+{
+    if (openFile_) {
+        openFile_->CommandLoad->setEnabled(fileActionsEnabled_);
+        openFile_->DeleteFileCmd->setEnabled(fileActionsEnabled_);
+    }
+    if (saveAs_)
+        saveAs_->Command1->setEnabled(fileActionsEnabled_);
 }
 
 void MenuSetFiles::refreshSaveAsList()
@@ -199,6 +217,8 @@ void MenuSetFiles::tellFailure(QWidget* over, const QString& what, const QString
 
 void MenuSetFiles::openClicked()
 {
+    if (!fileActionsEnabled_)
+        return;
     OpenFileWindow* w = openFileWindow();
     const QString selected = SelectedFileName(w->FileListing);
     if (selected.isEmpty())
@@ -212,6 +232,8 @@ void MenuSetFiles::openClicked()
 
 void MenuSetFiles::deleteClicked()
 {
+    if (!fileActionsEnabled_)
+        return;
     OpenFileWindow* w = openFileWindow();
     if (SelectedFileName(w->FileListing).isEmpty())
         return;
@@ -227,6 +249,8 @@ void MenuSetFiles::deleteClicked()
 
 void MenuSetFiles::saveAsClicked()
 {
+    if (!fileActionsEnabled_)
+        return;
     SaveAsWindow* w = saveAsWindow();
     const SaveName plan = PlanSaveName(toUtf8(w->FileNameTxt->text()));
     if (plan.What == SaveName::Outcome::Nothing)

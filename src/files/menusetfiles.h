@@ -57,6 +57,11 @@ public slots:
     void showSaveAs();       // File > Save As
     void clearSaveAsName();  // the set was emptied
     void closeWindows();     // the main window is closing
+    // Turns the buttons that load, save or delete (Open, Delete, Save As)
+    // off or on again, in open windows and in windows made later. They are
+    // off while another screen (the edit screen) has the set in hand, so a
+    // window opened before cannot act on it meanwhile.
+    void setFileActionsEnabled(bool enabled);
 
 private:
     bool SaveMenu2Disk(const QString& fileName);
@@ -67,10 +72,12 @@ private:
     void setCaption(const QString& fileName);
     void tell(QWidget* over, const QString& text, const QString& informative);
     void tellFailure(QWidget* over, const QString& what, const QString& fileName, const QString& reason);
+    void applyFileActionsEnabled();
 
     MenuSetEditor editor_;
     QPointer<OpenFileWindow> openFile_;
     QPointer<SaveAsWindow> saveAs_;
+    bool fileActionsEnabled_ = true;
 };
 
 }  // namespace barwright

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "editscreen/masterlist.h"
+#include "palettes/tempfolder.h"
 
 using namespace barwright;
 
@@ -206,4 +210,76 @@ TEST(MasterList, ListOrderIsTheProgramsSortOrderAndItsFirstEntryIsSelected)
     list = readFrom(line("sin(") + line("Cos(") + line("cos(") + line("\xBD("));
     EXPECT_EQ(list.sortedTexts(), (std::vector<std::string>{"Cos(", "cos(", "sin(", "\xBD("}));
     EXPECT_EQ(list.firstInListOrder(), 2);
+}
+
+namespace {
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(MasterFile, LoadingAMissingFileEmptiesTheListAndSavingWritesItBack)
+{
+    test::TempFolder folder;
+    const auto file = folder / "master.txt";
+    MasterList list = readFrom(manyEntries(2));
+    LoadMasterFile(list, file);
+    EXPECT_EQ(list.MasterListCount, 0);
+    EXPECT_EQ(list.MasterItems[1], MasterItem{});
+
+    list = readFrom(line("sin(", {"sine"}) + line("\x80x"));
+    EXPECT_EQ(SaveMasterFile(list, file), "");
+    EXPECT_EQ(fileBytes(file), line("sin(", {"sine"}) + line("\x80x"));
+    MasterList loaded;
+    LoadMasterFile(loaded, file);
+    EXPECT_EQ(loaded.MasterItems, list.MasterItems);
+
+    EXPECT_EQ(SaveMasterFile(MasterList{}, file), "");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);  // an empty list is an empty file
+}
+
+TEST(MasterFile, AFileThatCannotBeWrittenKeepsItsBytesAndTheListStays)
+{
+    test::TempFolder folder;
+    const auto file = folder / "master.txt";
+    const std::string before = line("old");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << before;
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const MasterList list = readFrom(line("old") + line("new"));
+    const std::string reason = SaveMasterFile(list, file);
+    EXPECT_NE(reason, "");
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_EQ(describe(list), "old: ; new:");
+}
+
+TEST(MasterList, InsertOutcomesSayWhetherTheFileIsWrittenAndWhatTheUserIsTold)
+{
+    // Refusals write nothing and say why; the quiet outcomes rewrite the file
+    // as every insert does.
+    const struct {
+        MasterInsert outcome;
+        bool refill, write, message;
+    } cases[] = {
+        {MasterInsert::Added, true, true, false},
+        {MasterInsert::AlreadyListed, false, true, false},
+        {MasterInsert::EmptyText, false, true, false},
+        {MasterInsert::ListFull, false, false, true},
+        {MasterInsert::HoldsQuote, false, false, true},
+    };
+    for (const auto& c : cases) {
+        const MasterInsertEffect effect = EffectOf(c.outcome);
+        EXPECT_EQ(effect.RefillList, c.refill) << static_cast<int>(c.outcome);
+        EXPECT_EQ(effect.WriteFile, c.write) << static_cast<int>(c.outcome);
+        EXPECT_EQ(!effect.Message.empty(), c.message) << static_cast<int>(c.outcome);
+        EXPECT_EQ(!effect.Detail.empty(), c.message) << static_cast<int>(c.outcome);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -45,14 +46,20 @@ public:
         std::optional<int> screenHeightTwips;
         std::vector<std::pair<QString, QByteArray>> files;
         QString shippedData;
+        std::function<bool()> prepare;  // run in the working folder before start-up
     };
 
     // Makes the program; with `active`, shows the main window and waits
     // until it is active, so that focus events arrive.
-    bool open(bool active = true)
+    bool open(bool active = true) { return openWith({}, active); }
+
+    // As open(), with `prepare` run in the fresh working folder before the
+    // program starts (to put data files there for start-up to read).
+    bool openWith(const std::function<bool()>& prepare, bool active = true)
     {
         Start start;
         start.active = active;
+        start.prepare = prepare;
         return open(start);
     }
 
@@ -70,6 +77,8 @@ public:
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 return false;
         }
+        if (start.prepare && !start.prepare())
+            return false;
         StartOptions options;
         options.screenHeightTwips = start.screenHeightTwips;
         // Without a shipped folder of its own, a test reads only its working
