@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <functional>
 #include <stdexcept>
 
 #include "browser/browserrules.h"
@@ -22,19 +24,27 @@ namespace {
 // certificate that fails its checks.
 class SafePage : public QWebEnginePage {
 public:
-    SafePage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent)
+    SafePage(QWebEngineProfile* profile, QObject* parent, std::function<void()> refusedMainFrame)
+        : QWebEnginePage(profile, parent), refusedMainFrame_(std::move(refusedMainFrame))
     {
         connect(this, &QWebEnginePage::certificateError, this,
                 [](QWebEngineCertificateError error) { error.rejectCertificate(); });
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        return FollowsScheme(url.scheme().toStdString());
+        if (FollowsScheme(url.scheme().toStdString()))
+            return true;
+        if (isMainFrame)
+            refusedMainFrame_();
+        return false;
     }
 
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    std::function<void()> refusedMainFrame_;
 };
 
 }  // namespace
@@ -45,7 +55,11 @@ WebEngineBrowser::WebEngineBrowser()
     profile_ = new QWebEngineProfile();
     connect(profile_, &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::downloadRequested);
 
-    page_ = new SafePage(profile_, nullptr);
+    page_ = new SafePage(profile_, nullptr, [this] {
+        // A refused address never starts loading.
+        if (awaitingStart_)
+            busy_ = awaitingStart_ = false;
+    });
     QWebEngineSettings* settings = page_->settings();
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -78,21 +92,33 @@ void WebEngineBrowser::Navigate(const QString& address)
         throw std::invalid_argument("not an address");
     if (!FollowsScheme(url.scheme().toStdString()))
         throw std::invalid_argument("not a web address");
+    // Busy from the request on, as the busy watch expects; the engine
+    // reports the start of the load a little later.
+    busy_ = awaitingStart_ = true;
     page_->load(url);
 }
 
 void WebEngineBrowser::GoBack()
 {
+    if (!page_->history()->canGoBack())
+        return;
+    busy_ = awaitingStart_ = true;
     page_->triggerAction(QWebEnginePage::Back);
 }
 
 void WebEngineBrowser::GoForward()
 {
+    if (!page_->history()->canGoForward())
+        return;
+    busy_ = awaitingStart_ = true;
     page_->triggerAction(QWebEnginePage::Forward);
 }
 
 void WebEngineBrowser::Refresh()
 {
+    if (page_->url().isEmpty())
+        return;
+    busy_ = awaitingStart_ = true;
     page_->triggerAction(QWebEnginePage::Reload);
 }
 
@@ -102,7 +128,8 @@ void WebEngineBrowser::Stop()
     page_->triggerAction(QWebEnginePage::Stop);
     if (halting) {
         busy_ = false;
-        dropStoppedReport_ = true;
+        dropStoppedReport_ = !awaitingStart_;
+        awaitingStart_ = false;
         DownloadComplete();
     }
 }
@@ -127,6 +154,7 @@ void WebEngineBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
         // The engine reports a halted load before it starts the next one.
         dropStoppedReport_ = false;
+        awaitingStart_ = false;
         busy_ = true;
         return;
     }

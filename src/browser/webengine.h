@@ -46,6 +46,8 @@ private:
     // Stop reports the halted load at once; the engine's own report of it,
     // which comes later, is dropped.
     bool dropStoppedReport_ = false;
+    // Asked to load, and the engine has not yet said it started.
+    bool awaitingStart_ = false;
 };
 
 }  // namespace linkscope
