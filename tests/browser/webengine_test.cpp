@@ -31,11 +31,33 @@ using linkscope::WebEngineBrowser;
 
 namespace {
 
-constexpr int kLoadTimeout = 60000;  // a generous bound for a slow shared machine
+constexpr int kLoadTimeout = 30000;  // a generous bound for a slow shared machine
 
 QByteArray page(const QByteArray& title, const QByteArray& body = {})
 {
     return "<html><head><title>" + title + "</title></head><body>" + body + "</body></html>";
+}
+
+// A one-page PDF document with nothing on its page.
+QByteArray emptyPdf()
+{
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 4\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
 }
 
 // Serves a few fixed pages; "/slow" is answered never.
@@ -67,8 +89,12 @@ private:
         if (path == "/slow")
             return;  // held open, never answered
         QByteArray status = "200 OK";
+        QByteArray type = "text/html";
         QByteArray body;
-        if (path == "/ti/")
+        if (path == "/~u/ti/tips.pdf") {
+            type = "application/pdf";
+            body = emptyPdf();
+        } else if (path == "/ti/")
             body = page("Start Page", "<a id='next' href='/second.htm'>next</a>");
         else if (path == "/second.htm")
             body = page("Second Page");
@@ -77,12 +103,13 @@ private:
                         "<a id='file' href='file:///etc/hostname'>file</a>"
                         "<a id='mail' href='mailto:someone@example.org'>mail</a>"
                         "<a id='odd' href='calc-unknown:thing'>odd</a>"
-                        "<a id='popup' href='/second.htm' target='_blank'>popup</a>");
+                        "<a id='popup' href='/popup.htm' target='_blank'>popup</a>"
+                        "<button id='opener' onclick=\"window.open('/opened.htm')\">open</button>");
         else {
             status = "404 Not Found";
             body = page("Missing");
         }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
@@ -190,6 +217,8 @@ private slots:
         QVERIFY(!window_->windowTitle().startsWith(QStringLiteral("Linkscope - ")));
     }
 
+    void tipListOpensAsAPage();
+
     void followsOnlyWebAddresses()
     {
         QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Start Page"), kLoadTimeout);
@@ -201,7 +230,7 @@ private slots:
         // Typed: a file is not loaded.
         enterAddress(QStringLiteral("file:///etc/hostname"));
         // Clicked: files, mail and unknown schemes go nowhere, pop-ups open nothing.
-        for (const char* id : {"file", "mail", "odd", "popup"})
+        for (const char* id : {"file", "mail", "odd", "popup", "opener"})
             clickLink(QString::fromLatin1(id));
         // Then a page that does load, so every click above has had its turn.
         clickLink(QStringLiteral("no-such-link"));
@@ -209,7 +238,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Second Page"), kLoadTimeout);
         settle();
 
-        QCOMPARE(server_->requested.count(QStringLiteral("/second.htm")), 1);  // the pop-up never loaded
+        QVERIFY(!server_->requested.contains(QStringLiteral("/popup.htm")));
+        QVERIFY(!server_->requested.contains(QStringLiteral("/opened.htm")));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QStringList visited;
         for (const QWebEngineHistoryItem& item : engine_->page()->history()->items())
@@ -218,6 +248,30 @@ private slots:
                  qPrintable(visited.join(QLatin1Char(' '))));
     }
 };
+
+// The tip list is a PDF document: it opens in the engine's own viewer, as a
+// page, rather than as a file to save.
+void WebEngineTest::tipListOpensAsAPage()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Start Page"), kLoadTimeout);
+    settle();
+    // Should a save window come up instead, it is closed so that the test
+    // fails rather than waits.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(100);
+
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.data(), Qt::Key_F8);
+    const QString pdf = server_->base() + QStringLiteral("/~u/ti/tips.pdf");
+    QTRY_COMPARE_WITH_TIMEOUT(address()->currentText(), pdf, kLoadTimeout);
+    QCOMPARE(engine_->LocationURL(), pdf);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Linkscope - ") + engine_->LocationName());
+}
 
 int main(int argc, char** argv)
 {
