@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -133,7 +134,16 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& e
         cboAddress->addItem(cboAddress->currentText());
     });
     skipOnError([&] { timTimer->start(); });
-    skipOnError([&] { engine_->Navigate(StartingAddress); });
+    // The first navigation waits for the window to be on the screen.
+}
+
+void frmBrowser::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    QTimer::singleShot(0, this, [this] { skipOnError([&] { engine_->Navigate(StartingAddress); }); });
 }
 
 frmBrowser::~frmBrowser()

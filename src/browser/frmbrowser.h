@@ -22,8 +22,8 @@ namespace linkscope {
 class frmBrowser : public QMainWindow {
     Q_OBJECT
 public:
-    // Starts up at once: the address box holds the starting address, the
-    // busy watch runs and the engine loads the start page.
+    // Starts up: the address box holds the starting address and the busy
+    // watch runs; the start page is asked for once the window shows.
     frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent = nullptr);
     ~frmBrowser() override;
 
@@ -33,6 +33,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolbar();
@@ -56,6 +57,7 @@ private:
     QComboBox* cboAddress = nullptr;
     QWidget* brwWebBrowser = nullptr;
     QTimer* timTimer = nullptr;
+    bool started_ = false;  // the start page has been asked for
 };
 
 }  // namespace linkscope

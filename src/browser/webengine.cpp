@@ -51,8 +51,9 @@ private:
 
 WebEngineBrowser::WebEngineBrowser()
 {
-    // Off the record: Linkscope keeps no files.
-    profile_ = new QWebEngineProfile();
+    // The program's default profile is off the record: Linkscope keeps no
+    // files.
+    profile_ = QWebEngineProfile::defaultProfile();
     connect(profile_, &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::downloadRequested);
 
     page_ = new SafePage(profile_, nullptr, [this] {
@@ -77,7 +78,6 @@ WebEngineBrowser::~WebEngineBrowser()
 {
     delete view_.data();
     delete page_;
-    delete profile_;
 }
 
 QWidget* WebEngineBrowser::view()

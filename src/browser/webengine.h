@@ -39,7 +39,7 @@ private:
     void loadingChanged(const QWebEngineLoadingInfo& info);
     void downloadRequested(QWebEngineDownloadRequest* download);
 
-    QWebEngineProfile* profile_ = nullptr;
+    QWebEngineProfile* profile_ = nullptr;  // not ours
     QWebEnginePage* page_ = nullptr;
     QPointer<QWebEngineView> view_;
     bool busy_ = false;
