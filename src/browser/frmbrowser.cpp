@@ -98,6 +98,9 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& e
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(QString());
+    // Sizable, with a maximize button and no minimize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -191,7 +194,8 @@ void frmBrowser::buildAddressLine()
     cboAddress->setDuplicatesEnabled(true);
     cboAddress->lineEdit()->installEventFilter(this);
     lblAddress->setBuddy(cboAddress);
-    connect(cboAddress, &QComboBox::activated, this, [this] { cboAddress_Click(); });
+    // Choosing the list entry; a request refused at once changes nothing.
+    connect(cboAddress, &QComboBox::activated, this, [this] { skipOnError([&] { cboAddress_Click(); }); });
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();

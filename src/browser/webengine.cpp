@@ -24,7 +24,7 @@ namespace {
 // certificate that fails its checks.
 class SafePage : public QWebEnginePage {
 public:
-    SafePage(QWebEngineProfile* profile, QObject* parent, std::function<void()> refusedMainFrame)
+    SafePage(QWebEngineProfile* profile, QObject* parent, std::function<void(const QUrl&)> refusedMainFrame)
         : QWebEnginePage(profile, parent), refusedMainFrame_(std::move(refusedMainFrame))
     {
         connect(this, &QWebEnginePage::certificateError, this,
@@ -37,14 +37,14 @@ protected:
         if (FollowsScheme(url.scheme().toStdString()))
             return true;
         if (isMainFrame)
-            refusedMainFrame_();
+            refusedMainFrame_(url);
         return false;
     }
 
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
 private:
-    std::function<void()> refusedMainFrame_;
+    std::function<void(const QUrl&)> refusedMainFrame_;
 };
 
 }  // namespace
@@ -56,9 +56,11 @@ WebEngineBrowser::WebEngineBrowser()
     profile_ = QWebEngineProfile::defaultProfile();
     connect(profile_, &QWebEngineProfile::downloadRequested, this, &WebEngineBrowser::downloadRequested);
 
-    page_ = new SafePage(profile_, nullptr, [this] {
-        // A refused address never starts loading.
-        if (awaitingStart_)
+    page_ = new SafePage(profile_, nullptr, [this](const QUrl& refused) {
+        // The address asked for was refused: it never starts loading. (A
+        // link the page follows on its own may be refused meanwhile; that
+        // changes nothing here.)
+        if (awaitingStart_ && refused == requested_)
             busy_ = awaitingStart_ = false;
     });
     QWebEngineSettings* settings = page_->settings();
@@ -95,6 +97,7 @@ void WebEngineBrowser::Navigate(const QString& address)
     // Busy from the request on, as the busy watch expects; the engine
     // reports the start of the load a little later.
     busy_ = awaitingStart_ = true;
+    requested_ = url;
     page_->load(url);
 }
 
@@ -103,6 +106,7 @@ void WebEngineBrowser::GoBack()
     if (!page_->history()->canGoBack())
         return;
     busy_ = awaitingStart_ = true;
+    requested_.clear();
     page_->triggerAction(QWebEnginePage::Back);
 }
 
@@ -111,6 +115,7 @@ void WebEngineBrowser::GoForward()
     if (!page_->history()->canGoForward())
         return;
     busy_ = awaitingStart_ = true;
+    requested_.clear();
     page_->triggerAction(QWebEnginePage::Forward);
 }
 
@@ -119,6 +124,7 @@ void WebEngineBrowser::Refresh()
     if (page_->url().isEmpty())
         return;
     busy_ = awaitingStart_ = true;
+    requested_.clear();
     page_->triggerAction(QWebEnginePage::Reload);
 }
 

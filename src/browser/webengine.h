@@ -48,6 +48,7 @@ private:
     bool dropStoppedReport_ = false;
     // Asked to load, and the engine has not yet said it started.
     bool awaitingStart_ = false;
+    QUrl requested_;  // the address Navigate last asked for
 };
 
 }  // namespace linkscope

@@ -234,9 +234,19 @@ private slots:
         QVERIFY(window_->isVisible());
     }
 
+    void choosingTheListEntryNavigatesThere_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("loads") << false;
+        QTest::newRow("refused at once") << true;
+    }
+
     void choosingTheListEntryNavigatesThere()
     {
+        QFETCH(bool, refused);
         finishStartUp();
+        if (refused)
+            engine_->refused.insert(kStart);
         typeIntoAddress(QStringLiteral("somewhere.test"));
         address()->showPopup();
         QAbstractItemView* list = address()->view();
@@ -248,6 +258,7 @@ private slots:
         QCOMPARE(address()->currentText(), kStart);
         QCOMPARE(address()->count(), 1);
         QVERIFY(timer()->isActive());
+        QVERIFY(window_->isVisible());
     }
 
     void menuLinks_data()

@@ -3,6 +3,7 @@
 // and the addresses it refuses to follow.
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -104,6 +105,7 @@ private:
                         "<a id='mail' href='mailto:someone@example.org'>mail</a>"
                         "<a id='odd' href='calc-unknown:thing'>odd</a>"
                         "<a id='popup' href='/popup.htm' target='_blank'>popup</a>"
+                        "<a id='next' href='/second.htm'>next</a>"
                         "<button id='opener' onclick=\"window.open('/opened.htm')\">open</button>");
         else {
             status = "404 Not Found";
@@ -116,6 +118,16 @@ private:
 
     QTcpServer server_;
     QHash<QTcpSocket*, QByteArray> pending_;
+};
+
+// Stands in for the desktop's handler of other schemes.
+class ExternalOpens : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
 };
 
 }  // namespace
@@ -226,26 +238,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Links Page"), kLoadTimeout);
         settle();
         const int windows = QApplication::topLevelWidgets().size();
+        // What the desktop would be asked to open instead.
+        ExternalOpens external;
+        for (const char* scheme : {"file", "mailto", "calc-unknown"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &external, "open");
 
         // Typed: a file is not loaded.
         enterAddress(QStringLiteral("file:///etc/hostname"));
-        // Clicked: files, mail and unknown schemes go nowhere, pop-ups open nothing.
-        for (const char* id : {"file", "mail", "odd", "popup", "opener"})
+        QVERIFY(!engine_->Busy());
+        // Clicked: files, mail and unknown schemes go nowhere, pop-ups open
+        // nothing. Then a web link on the same page, which the page follows
+        // after all of them.
+        for (const char* id : {"file", "mail", "odd", "popup", "opener", "next"})
             clickLink(QString::fromLatin1(id));
-        // Then a page that does load, so every click above has had its turn.
-        clickLink(QStringLiteral("no-such-link"));
-        enterAddress(server_->base() + QStringLiteral("/second.htm"));
-        QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Second Page"), kLoadTimeout);
+        // The page's own link leaves the busy watch off: the completed load
+        // alone sets the caption.
+        QTRY_COMPARE_WITH_TIMEOUT(window_->windowTitle(), QStringLiteral("Linkscope - Second Page"), kLoadTimeout);
         settle();
+        for (const char* scheme : {"file", "mailto", "calc-unknown"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 
+        QVERIFY2(external.opened.isEmpty(), qPrintable(external.opened.join(QLatin1Char(' '))));
+        QCOMPARE(engine_->LocationURL(), server_->base() + QStringLiteral("/second.htm"));
+        QStringList visited;
+        for (const QWebEngineHistoryItem& item : engine_->page()->history()->items())
+            visited << item.url().path();
+        QCOMPARE(visited, (QStringList{QStringLiteral("/ti/"), QStringLiteral("/links.htm"),
+                                       QStringLiteral("/second.htm")}));
         QVERIFY(!server_->requested.contains(QStringLiteral("/popup.htm")));
         QVERIFY(!server_->requested.contains(QStringLiteral("/opened.htm")));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QStringList visited;
-        for (const QWebEngineHistoryItem& item : engine_->page()->history()->items())
-            visited << item.url().scheme();
-        QVERIFY2(!visited.contains(QStringLiteral("file")) && !visited.contains(QStringLiteral("mailto")),
-                 qPrintable(visited.join(QLatin1Char(' '))));
     }
 };
 
