@@ -8,6 +8,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/setup.sh"
 
 exe="$here/build/barwright"
+
+# Linkscope's web engine (Chromium) will not run as root inside its sandbox.
+# Only then is the sandbox turned off, for Barwright and the Linkscope it
+# starts; as any other user it stays on.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+  export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
+fi
 case "${1:-}" in
   --*) exec "$exe" "$@" ;;   # command-line mode runs where it was called
 esac

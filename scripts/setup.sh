@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-webengine-dev libticonv-dev libtifiles-dev libgtest-dev
-          libbenchmark-dev libgl-dev xvfb xauth fonts-dejavu-core
+          libbenchmark-dev libgl-dev libx11-dev xvfb xauth fonts-dejavu-core
           fonts-dejavu-extra)
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <filesystem>
 
+#include "about/frmabout.h"
 #include "editor/mainform.h"
 #include "editor/screenrule.h"
 #include "editscreen/editscreen.h"
@@ -68,6 +69,8 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
     connect(main, &MainForm::closing, palettes_, &Palettes::closeWindows);
     connect(main, &MainForm::closing, files_, &MenuSetFiles::closeWindows);
 
+    connect(main->aboutmenu, &QAction::triggered, this, &Application::showAbout);
+
     connect(main->exportProgramMenu, &QAction::triggered, this, [this] { exportProgram(); });
 
     // The preview exists only while it is open, so a closed preview costs
@@ -119,6 +122,14 @@ void Application::showPreview(bool on)
     }
     preview_->show();
     preview_->raise();
+}
+
+void Application::showAbout()
+{
+    about::ShowAbout({QStringLiteral("Barwright"), QStringLiteral(BARWRIGHT_VERSION),
+                      QStringLiteral("Barwright for Windows was developed to enable the user to quickly create, "
+                                     "load, save and trade menus for the TI-89 and TI-92 Calculator. "),
+                      main_->windowIcon()});
 }
 
 void Application::updatePreview()

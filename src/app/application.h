@@ -45,6 +45,7 @@ public:
     void exportProgram(bool nativeDialog = true);
 
 private:
+    void showAbout();
     void showPreview(bool on);
     void updatePreview();
 

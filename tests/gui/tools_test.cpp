@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 
+#include "about/frmabout.h"
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "mainformfixture.h"
@@ -124,6 +125,33 @@ private slots:
         QVERIFY(bytes.contains("zq9"));
         QVERIFY(bytes.contains("Trig"));
         QCOMPARE(w->state().Set.Menus[1].Items[3], std::string("zq9"));
+    }
+
+    void aboutShowsBarwrightsVersionAndOutlivesTheMainWindow()
+    {
+        Session w;
+        QVERIFY(w.open());
+        w->aboutmenu->trigger();
+        about::frmAbout* box = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<about::frmAbout*>(top); found && found->isVisible())
+                box = found;
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("About Barwright"));
+        QStringList texts;
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("Version 2.0.56")), qPrintable(texts.join(" | ")));
+        QVERIFY(!box->isModal());
+        QVERIFY(w->isEnabled());
+
+        // The main window closes; the about box stays on its own.
+        QPointer<about::frmAbout> alive(box);
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(alive && alive->isVisible());
+        alive->close();
+        QTRY_VERIFY(!alive);
     }
 };
 

@@ -1,0 +1,11 @@
+// The yardstick for Barwright's start-up: an empty main window.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.show();
+    return QApplication::exec();
+}

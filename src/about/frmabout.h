@@ -1,0 +1,62 @@
+// The about box both programs show: icon, title, version, description, the
+// contact line, OK and "&System Info...".
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+#include <memory>
+
+#include "about/sysinfo.h"
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace about {
+
+struct AboutInfo {
+    QString title;        // the program's title, "Barwright"
+    QString version;      // "major.minor.revision", as the build numbers it
+    QString description;  // shown as given, trailing blank and all
+    QIcon icon;           // empty: the application's window icon
+};
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(const AboutInfo& info, QWidget* parent = nullptr);
+    ~frmAbout() override;
+
+    // The registry and program starter System Info uses; the running
+    // system's unless replaced.
+    void setSystem(std::unique_ptr<Registry> registry, std::unique_ptr<ProgramStarter> starter);
+
+public slots:
+    // Starts the system-information program, or says that it cannot.
+    void StartSysInfo();
+
+private:
+    QString title_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<ProgramStarter> starter_;
+
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QFrame* Line1_0 = nullptr;
+    QFrame* Line1_1 = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
+};
+
+// Shows the program's one about box: made on first use, parentless and not
+// modal, so that it outlives the window that asked for it and keeps the
+// program running until it is closed. While it is open, calling this again
+// only brings it to the front. OK, Enter, Esc and the close box close and
+// delete it; the next call makes a fresh one. Returns the box.
+frmAbout* ShowAbout(const AboutInfo& info);
+
+}  // namespace about
