@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editscreen/masterlist.h"
-#include "palettes/tempfolder.h"
+#include "common/tempfolder.h"
 
 using namespace barwright;
 

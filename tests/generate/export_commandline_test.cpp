@@ -10,7 +10,7 @@
 #include "files/datfile.h"
 #include "generate/generators.h"
 #include "generate/programfile.h"
-#include "tempfolder.h"
+#include "../common/tempfolder.h"
 
 #define restrict __restrict
 extern "C" {

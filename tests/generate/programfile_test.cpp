@@ -9,7 +9,7 @@
 #include "files/datfile.h"
 #include "generate/generators.h"
 #include "generate/programfile.h"
-#include "tempfolder.h"
+#include "../common/tempfolder.h"
 
 #include <unistd.h>
 

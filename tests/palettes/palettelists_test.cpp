@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "palettes/palettelists.h"
-#include "tempfolder.h"
+#include "../common/tempfolder.h"
 
 using namespace barwright;
 using barwright::test::TempFolder;

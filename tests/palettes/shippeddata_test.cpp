@@ -5,7 +5,7 @@
 
 #include "editor/calccharset.h"
 #include "palettes/palettelists.h"
-#include "tempfolder.h"
+#include "../common/tempfolder.h"
 
 using namespace barwright;
 using barwright::test::readBytes;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "palettes/wholefile.h"
-#include "tempfolder.h"
+#include "../common/tempfolder.h"
 
 using namespace barwright;
 using barwright::test::namesIn;

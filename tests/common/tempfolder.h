@@ -1,4 +1,4 @@
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +17,7 @@ public:
         std::random_device random;
         for (;;) {
             path_ = std::filesystem::temp_directory_path() /
-                    ("barwright-palettes-" + std::to_string(random()) + std::to_string(random()));
+                    ("barwright-test-" + std::to_string(random()) + std::to_string(random()));
             if (std::filesystem::create_directory(path_))
                 break;
         }
@@ -25,7 +25,10 @@ public:
     ~TempFolder()
     {
         std::error_code ec;
-        // A test may have made files read-only; the folder goes all the same.
+        // A test may have made the folder or its files read-only; they go
+        // all the same.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ec))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
