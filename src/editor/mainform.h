@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "editor/calcprogrambox.h"
 #include "editor/editorstate.h"
 
 class QAction;
@@ -21,7 +22,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -110,7 +110,7 @@ public:
     QLineEdit* Text6 = nullptr;
     std::array<QLineEdit*, kDescriptions + 1> Description{};
     QLineEdit* Text1 = nullptr;
-    QPlainTextEdit* tiprogram = nullptr;
+    CalcProgramBox* tiprogram = nullptr;  // holds the program as bytes
     std::array<QRadioButton*, 3> ProgramOption{};
     QPushButton* CopyClipboardCmd = nullptr;
 
