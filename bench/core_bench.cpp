@@ -60,13 +60,27 @@ void memcpyLike(benchmark::State& state)
     memcpyOf(state, Generate(fullSet()).size());
 }
 
+// A load as the editor does it: the set emptied, then the file's bytes
+// read into it. The set's texts keep their room from load to load.
 void readDat(benchmark::State& state)
 {
     const std::string data = WriteMenuSet(fullSet());
+    MenuSet set;
     for (auto _ : state) {
-        std::istringstream in(data);
+        set.clear();
+        ReadMenuSet(std::string_view(data), set);
+        benchmark::DoNotOptimize(set.MenuCount);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+}
+
+// The same into a new set each time: every text is allocated.
+void readDatFresh(benchmark::State& state)
+{
+    const std::string data = WriteMenuSet(fullSet());
+    for (auto _ : state) {
         MenuSet set;
-        ReadMenuSet(in, set);
+        ReadMenuSet(std::string_view(data), set);
         benchmark::DoNotOptimize(set.MenuCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
@@ -94,6 +108,7 @@ BENCHMARK(generate<GenerateEqwToolbar>)->Name("Eqw/generate");
 BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
 BENCHMARK(generate<WriteMenuSet>)->Name("Dat/write");
 BENCHMARK(readDat)->Name("Dat/read");
+BENCHMARK(readDatFresh)->Name("Dat/read/newSet");
 BENCHMARK(memcpyLike<WriteMenuSet>)->Name("Dat/memcpy");
 
 BENCHMARK(layoutPreview<ToolbarKind::Standard, CalcModel::Ti89>)->Name("Preview/layout/Std/TI-89");

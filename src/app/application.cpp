@@ -82,19 +82,29 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
 
     // The edit screen covers the main window; the file windows must not
     // act on the set while it has the set in hand.
-    editScreen_ = new EditScreen(*main);
-    main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
-    connect(main->EditMenuesScreenMenu, &QAction::triggered, editScreen_, &EditScreen::toggle);
-    connect(editScreen_, &EditScreen::showingChanged, files_,
-            [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+    connect(main->EditMenuesScreenMenu, &QAction::triggered, this, [this] { editScreen().toggle(); });
 
     // Start-up: the window's own steps, the symbol panel's list, the master
     // item list, then by the screen's height the palette windows or the
     // panels' other two lists.
     main->startUp();
     palettes_->loadSymbols();
-    editScreen_->GetMasterFromDisk();
+    LoadMasterFile(master_, kMasterFileName);
     palettes_->startUp(IsLargeScreen(main->screenHeightTwips()));
+}
+
+EditScreen& Application::editScreen()
+{
+    if (!editScreen_) {
+        // The edit screen covers the main window; the file windows must not
+        // act on the set while it has the set in hand.
+        MainForm* main = main_.get();
+        editScreen_ = new EditScreen(*main, master_);
+        main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
+        connect(editScreen_, &EditScreen::showingChanged, files_,
+                [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+    }
+    return *editScreen_;
 }
 
 ToolbarPreviewWindow* Application::preview() const

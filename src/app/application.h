@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+
+#include "editscreen/masterlist.h"
 #include <optional>
 
 namespace barwright {
@@ -34,7 +36,10 @@ public:
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
     Palettes& palettes() { return *palettes_; }
-    EditScreen& editScreen() { return *editScreen_; }
+    // The edit screen, made when first needed; the master item list it
+    // works on is read at start-up.
+    EditScreen& editScreen();
+    MasterList& masterList() { return master_; }
 
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
@@ -51,6 +56,7 @@ private:
 
     std::unique_ptr<MainForm> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
+    MasterList master_;
     EditScreen* editScreen_ = nullptr;  // owned by the main window
     QPointer<ToolbarPreviewWindow> preview_;
     Palettes* palettes_ = nullptr;   // owned by this object

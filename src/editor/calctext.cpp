@@ -1,12 +1,7 @@
 #include "editor/calctext.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 
-#include "editor/calcclipboard.h"
 #include "editor/calccharset.h"
 
 namespace barwright {
@@ -92,50 +87,6 @@ void SetCalcText(QLineEdit* box, const QString& glyphs)
         if (v == box->validator())
             v->expect(glyphs);
     box->setText(glyphs);
-}
-
-CalcTextEdit::CalcTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
-
-void CalcTextEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->text().isEmpty() && !fromGlyphs(event->text())) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void CalcTextEdit::inputMethodEvent(QInputMethodEvent* event)
-{
-    if (!event->commitString().isEmpty() && !fromGlyphs(event->commitString())) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::inputMethodEvent(event);
-}
-
-bool CalcTextEdit::canInsertFromMimeData(const QMimeData* source) const
-{
-    return source->hasText() || source->hasFormat(kCalcBytesMimeType);
-}
-
-void CalcTextEdit::insertFromMimeData(const QMimeData* source)
-{
-    // Our own bytes when they came along, shown as their glyphs; else the
-    // plain text as it stands, only when every character has its byte.
-    if (source->hasFormat(kCalcBytesMimeType)) {
-        if (const auto bytes = CalcBytesFrom(source))
-            insertPlainText(toGlyphs(*bytes));
-        return;
-    }
-    const QString text = source->text();
-    if (!fromGlyphs(text)) {
-        QApplication::beep();
-        return;
-    }
-    insertPlainText(text);
 }
 
 }  // namespace barwright

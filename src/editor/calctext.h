@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QValidator>
 #include <optional>
@@ -47,19 +46,5 @@ private:
 // CalcTextValidator: a text past the box's limit is shown whole and can be
 // shortened from the first key on, never lengthened.
 void SetCalcText(QLineEdit* box, const QString& glyphs);
-
-// A multi-line box of calculator text: typed, pasted or dropped characters
-// without a calculator byte are refused, as the validator refuses them in
-// the one-line boxes.
-class CalcTextEdit : public QPlainTextEdit {
-public:
-    explicit CalcTextEdit(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
-};
 
 }  // namespace barwright

@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "editor/calcclipboard.h"
+#include "editor/calcprogrambox.h"
 #include "editor/calctext.h"
 #include "editor/mainformparts.h"
 #include "editor/screenrule.h"
@@ -71,7 +71,7 @@ void MainForm::ClearMenuSet()
     state_.clearMenuSet();
     Text5->setText(QStringLiteral("1"));
     emit menuSetCleared();  // the Save As window empties its name box
-    tiprogram->setPlainText(toGlyphs(kNoMenuEntered));
+    tiprogram->setBytes(kNoMenuEntered);
     ShowPanel(FrameDescriptions);
     CurrentLable->setText(QStringLiteral("1"));
     colourItems();
@@ -147,7 +147,8 @@ void MainForm::uncover()
 
 void MainForm::GenerateProgram()
 {
-    tiprogram->setPlainText(toGlyphs(state_.generateProgram()));
+    // The box is left alone when the text is the one it shows.
+    tiprogram->setBytes(state_.generateProgram());
     emit menuSetChanged();
 }
 
@@ -364,7 +365,7 @@ void MainForm::selectKind(int k)
 void MainForm::CopyToClipboard()
 {
     // The box as it stands, edits included, as the single bytes it holds.
-    CopyCalcBytes(glyphsToBytes(tiprogram->toPlainText()));
+    CopyCalcBytes(tiprogram->bytes());
 }
 
 // ---- the menu bar's own entries ----

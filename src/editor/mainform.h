@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/calcprogrambox.h"
 #include "editor/editorstate.h"
 
 class QAction;
@@ -22,7 +23,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -120,7 +120,7 @@ public:
     QLineEdit* Text6 = nullptr;
     std::array<QLineEdit*, kDescriptions + 1> Description{};
     QLineEdit* Text1 = nullptr;
-    QPlainTextEdit* tiprogram = nullptr;
+    CalcProgramBox* tiprogram = nullptr;  // holds the program as bytes
     std::array<QRadioButton*, 3> ProgramOption{};
     QPushButton* CopyClipboardCmd = nullptr;
 

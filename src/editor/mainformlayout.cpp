@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "editor/calcclipboard.h"
+#include "editor/calcprogrambox.h"
 #include "editor/calctext.h"
 #include "editor/mainformparts.h"
 #include "editor/twips.h"
@@ -39,10 +39,16 @@ const QString kTooltipP = QStringLiteral(
 // calculator's symbols.
 QFont calcFont(qreal points, bool bold = false)
 {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    // Looked up once: the font system is asked only for the first box.
+    static const QString family = [] {
+        QFont wanted(QStringLiteral("DejaVu Sans Mono"));
+        wanted.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(wanted).family() == wanted.family())
+            return wanted.family();
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }();
+    QFont font(family);
     font.setStyleHint(QFont::TypeWriter);
-    if (QFontInfo(font).family() != font.family())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -209,12 +215,10 @@ void MainForm::buildScreen()
     makeLocked(Text1, kBackground);
     Text1->setFont(uiFont(8, false));
 
-    tiprogram = new CalcTextEdit(screen);
+    tiprogram = new CalcProgramBox(screen);
     place(tiprogram, "tiprogram", kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
     tiprogram->setFont(calcFont(8.25));
     tiprogram->setToolTip(kTooltipP);
-    tiprogram->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    tiprogram->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     tiprogram->viewport()->installEventFilter(this);
     routeMenuShortcuts(tiprogram);
 

@@ -2,7 +2,16 @@
 
 namespace barwright {
 
-void ToolbarMenu::clear() { *this = ToolbarMenu{}; }
+// The texts are emptied in place: their room serves the next load.
+void ToolbarMenu::clear()
+{
+    Title.clear();
+    for (auto& item : Items)
+        item.clear();
+    for (auto& descriptions : Descriptions)
+        for (auto& description : descriptions)
+            description.clear();
+}
 
 void MenuSet::clear()
 {

@@ -67,10 +67,12 @@ void fitCaption(QWidget* w, const QString& caption, int room)
 
 }  // namespace
 
-EditScreen::EditScreen(MainForm& main) : QFrame(main.centralWidget()), main_(main)
+EditScreen::EditScreen(MainForm& main, MasterList& master)
+    : QFrame(main.centralWidget()), main_(main), master_(master)
 {
     setObjectName(QStringLiteral("FrameMove"));
     build();
+    FillMasterList();
     hide();
 }
 

@@ -29,9 +29,11 @@ class EditScreen : public QFrame {
     Q_OBJECT
 
 public:
-    // Built over `main`'s client area, hidden. The composition root
-    // registers it with the main window as a covering panel.
-    explicit EditScreen(MainForm& main);
+    // Built over `main`'s client area, hidden, showing the master item list
+    // `master` (read at start-up, before the screen is first needed). The
+    // composition root registers it with the main window as a covering
+    // panel.
+    EditScreen(MainForm& main, MasterList& master);
 
     // F11: leaves the screen when it shows, enters it otherwise.
     void toggle();
@@ -95,7 +97,7 @@ private:
     void tell(const QString& text, const QString& detail);
 
     MainForm& main_;
-    MasterList master_;
+    MasterList& master_;
 };
 
 }  // namespace barwright

@@ -37,16 +37,18 @@ std::string WriteMenuSet(const MenuSet& set)
     });
 }
 
-void ReadMenuSet(std::istream& in, MenuSet& set)
+namespace {
+
+void readMenus(FieldReader& reader, MenuSet& set)
 {
     set.MenuCount = 0;
-    FieldReader reader(in);
-    std::string field;
-    // A failed read leaves its target as it was.
+    // Each text is copied into the string already in its place, which keeps
+    // its room from the last load. A failed read leaves its target as it was.
+    std::string_view field;
     auto read = [&](std::string& target) {
         if (!reader.next(field))
             return false;
-        target.swap(field);
+        target.assign(field.data(), field.size());
         return true;
     };
     for (int m = 1; m <= kMaxMenus; ++m) {
@@ -62,6 +64,20 @@ void ReadMenuSet(std::istream& in, MenuSet& set)
         }
         ++set.MenuCount;
     }
+}
+
+}  // namespace
+
+void ReadMenuSet(std::istream& in, MenuSet& set)
+{
+    FieldReader reader(in);
+    readMenus(reader, set);
+}
+
+void ReadMenuSet(std::string_view bytes, MenuSet& set)
+{
+    FieldReader reader(bytes);
+    readMenus(reader, set);
 }
 
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)

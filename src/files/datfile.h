@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "editor/menuset.h"
 
@@ -19,6 +20,8 @@ std::string WriteMenuSet(const MenuSet& set);
 // The fields of a menu cut short stay in its record, uncounted. Other
 // records and the editor position are not touched.
 void ReadMenuSet(std::istream& in, MenuSet& set);
+// The same on the file's bytes in memory.
+void ReadMenuSet(std::string_view bytes, MenuSet& set);
 
 // ReadMenuSet on a file. A file that cannot be opened reads as no menus.
 // Returns whether the file could be opened.

@@ -40,10 +40,7 @@ std::string toUtf8(const QString& s)
 
 }  // namespace
 
-MenuSetFiles::MenuSetFiles(MenuSetEditor editor, QObject* parent) : QObject(parent), editor_(std::move(editor))
-{
-    saveAsWindow();
-}
+MenuSetFiles::MenuSetFiles(MenuSetEditor editor, QObject* parent) : QObject(parent), editor_(std::move(editor)) {}
 
 OpenFileWindow* MenuSetFiles::openFileWindow()
 {
@@ -70,6 +67,9 @@ SaveAsWindow* MenuSetFiles::saveAsWindow()
         connect(saveAs_->Command1, &QPushButton::clicked, this, &MenuSetFiles::saveAsClicked);
         connect(saveAs_->ExitLoad, &QPushButton::clicked, saveAs_, &QWidget::hide);
         applyFileActionsEnabled();
+        saveAs_->FileNameTxt->setText(saveAsName_);
+        // A window closed by its close box comes back fresh.
+        connect(saveAs_, &QObject::destroyed, this, [this] { saveAsName_.clear(); });
     }
     return saveAs_;
 }
@@ -93,8 +93,15 @@ void MenuSetFiles::showSaveAs()
 
 void MenuSetFiles::clearSaveAsName()
 {
+    setSaveAsName({});
+}
+
+void MenuSetFiles::setSaveAsName(const QString& name)
+{
+    // Until the window is first needed the name waits here.
+    saveAsName_ = name;
     if (saveAs_)
-        saveAs_->FileNameTxt->clear();
+        saveAs_->FileNameTxt->setText(name);
 }
 
 void MenuSetFiles::closeWindows()
@@ -143,7 +150,7 @@ void MenuSetFiles::LoadFile()
     const std::string proposed = LoadCurrentFile(state, localPath(fromUtf8(state.CurrentFile)));
     editor_.showCurrentMenu();
     editor_.generateProgram();
-    saveAsWindow()->FileNameTxt->setText(fromUtf8(proposed));
+    setSaveAsName(fromUtf8(proposed));
 }
 
 bool MenuSetFiles::SaveFile()

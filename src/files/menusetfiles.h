@@ -30,8 +30,8 @@ class MenuSetFiles : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the Save As window (hidden): clearing the set empties its
-    // name box from the start.
+    // The windows are made when first shown or used; the name the Save As
+    // box is to propose is kept until then.
     MenuSetFiles(MenuSetEditor editor, QObject* parent);
 
     // The windows, created when first needed; a window closed with its
@@ -70,6 +70,7 @@ private:
     void saveAsClicked();
     void refreshSaveAsList();
     void setCaption(const QString& fileName);
+    void setSaveAsName(const QString& name);
     void tell(QWidget* over, const QString& text, const QString& informative);
     void tellFailure(QWidget* over, const QString& what, const QString& fileName, const QString& reason);
     void applyFileActionsEnabled();
@@ -78,6 +79,7 @@ private:
     QPointer<OpenFileWindow> openFile_;
     QPointer<SaveAsWindow> saveAs_;
     bool fileActionsEnabled_ = true;
+    QString saveAsName_;  // what the Save As box proposes
 };
 
 }  // namespace barwright

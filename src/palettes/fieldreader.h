@@ -1,12 +1,12 @@
 // Reader for quoted-field text files: fields separated by commas or line
 // ends, a field in double quotes running to the next double quote. The
-// menu-set files and the command list are read with it.
+// menu-set files, the master list and the command list are read with it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace barwright {
 
@@ -16,7 +16,11 @@ public:
     // fails, which ends the reading as any other failed read does.
     static constexpr std::size_t kMaxFieldBytes = 4096;
 
+    // Reads the stream as the fields need it: no more than a field's bound
+    // past the field being read.
     explicit FieldReader(std::istream& in);
+    // Reads `bytes` in place: they must outlive the reader.
+    explicit FieldReader(std::string_view bytes);
 
     // Reads the next field into `field`. Returns false, leaving `field`
     // empty, at the end of the input or when the read fails; every later
@@ -33,18 +37,23 @@ public:
     // - A quoted field with no closing quote before the end of the input
     //   is a failed read.
     bool next(std::string& field);
+    // The same, the field given as a view into the input (valid while the
+    // reader lives); `field` is empty when the read fails.
+    bool next(std::string_view& field);
 
 private:
-    bool readField(std::string& field);
-    bool fill();
-    void skipLineEnd(char first);
+    bool readField(std::string_view& field);
+    void skipBlanks();
+    void skipBlanksInView();
     bool skipToDelimiter();
+    void passDelimiter();
+    void ensure(std::size_t n);
+    void refill(std::size_t n);
 
-    std::streambuf* buf_;
-    std::array<char, 16384> chunk_{};
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
-    bool eof_ = false;
+    std::streambuf* buf_ = nullptr;  // none once the input is all in view
+    std::string owned_;              // the stream's bytes from at_ on
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
     bool failed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "editor/calcprogrambox.h"
 #include "editor/calctext.h"
 
 using namespace barwright;
@@ -90,7 +91,7 @@ private slots:
 
     void programBoxRefusesCharactersWithoutAByte()
     {
-        CalcTextEdit box;
+        CalcProgramBox box;
         auto type = [&box](const char* utf8) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(utf8));
             QCoreApplication::sendEvent(&box, &press);
@@ -101,13 +102,14 @@ private slots:
         QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫"));
 
         // A paste is taken whole or not at all.
-        box.moveCursor(QTextCursor::End);
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
         QApplication::clipboard()->setText(QString::fromUtf8("x😀"));
         box.paste();
         QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫"));
         QApplication::clipboard()->setText(QString::fromUtf8("€√"));
         box.paste();
-        QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫€√"));
+        // Shown as the calculator shows the bytes: € is byte 0x80, α.
+        QCOMPARE(box.toPlainText(), QString::fromUtf8("a∫α√"));
         QCOMPARE(glyphsToBytes(box.toPlainText()), std::string("a\xBD\x80\xA8"));
     }
 };

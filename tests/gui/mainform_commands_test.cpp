@@ -294,17 +294,13 @@ private slots:
         // Two characters selected: Ctrl+A would widen the selection, Ctrl+C
         // would copy it.
         auto* line = qobject_cast<QLineEdit*>(target);
-        auto* multi = qobject_cast<QPlainTextEdit*>(target);
-        auto selected = [&] { return line ? line->selectedText() : multi->textCursor().selectedText(); };
+        auto* multi = qobject_cast<CalcProgramBox*>(target);
+        auto selected = [&] { return line ? line->selectedText() : multi->selectedText(); };
         auto text = [&] { return line ? line->text() : multi->toPlainText(); };
-        if (line) {
+        if (line)
             line->setSelection(0, 2);
-        } else {
-            QTextCursor c = multi->textCursor();
-            c.setPosition(0);
-            c.setPosition(2, QTextCursor::KeepAnchor);
-            multi->setTextCursor(c);
-        }
+        else
+            multi->setSelection(0, 2);
         const QString textBefore = text();
         QCOMPARE(selected(), textBefore.left(2));
 

@@ -1,0 +1,153 @@
+// What a user waits for in the main window with the largest set (8 menus,
+// every text at its box's limit): leaving an item box that was changed,
+// switching the kind of program, and loading the set with File > Open, each
+// including the repaint that follows. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bench/mainform_bench
+// Only the step itself is timed (manual time); the preparation of each
+// step (typing the next text, switching away from the kind) is not.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "../tests/core/testutil.h"
+#include "app/application.h"
+#include "editor/calctext.h"
+#include "editor/mainform.h"
+#include "files/datfile.h"
+#include "files/menusetfiles.h"
+
+using namespace barwright;
+
+namespace {
+
+MenuSet fullSet()
+{
+    std::string high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += static_cast<char>(b);
+    return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
+}
+
+// The program's windows in a folder of their own, the largest set loaded
+// and the main window shown.
+struct Session {
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+
+    Session()
+    {
+        QDir::setCurrent(dir.path());
+        QFile file(QStringLiteral("full.dat"));
+        file.open(QIODevice::WriteOnly);
+        const std::string bytes = WriteMenuSet(fullSet());
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.close();
+        app = std::make_unique<Application>();
+        main().show();
+        load();
+        settle();
+    }
+    MainForm& main() { return app->mainForm(); }
+    void load()
+    {
+        main().state().CurrentFile = "full.dat";
+        app->files().LoadFile();
+    }
+    // Paints what the step changed, as the event loop would next.
+    void settle()
+    {
+        main().tiprogram->repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+template <class Step>
+double timed(Session& s, Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    s.settle();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Leaving item 10 after its text was changed: the menu is stored and the
+// program rebuilt and shown.
+void leaveChangedItem(benchmark::State& state)
+{
+    Session s;
+    s.main().ProgramOption[state.range(0)]->click();
+    QLineEdit* item = s.main().Item[kEditedItems];
+    item->setFocus();
+    const std::string original = s.main().state().Set.current().Items[kEditedItems];
+    const QString texts[2] = {toGlyphs(original), toGlyphs(std::string(original.size(), 'x'))};
+    int k = 0;
+    for (auto _ : state) {
+        SetCalcText(item, texts[k ^= 1]);
+        state.SetIterationTime(timed(s, [&] { s.main().commitFocusedBox(); }));
+    }
+    state.counters["program_bytes"] = static_cast<double>(s.main().tiprogram->bytes().size());
+}
+
+// Leaving a box whose text did not change: the program box is not touched.
+void leaveUnchangedItem(benchmark::State& state)
+{
+    Session s;
+    s.main().ProgramOption[state.range(0)]->click();
+    s.main().Item[kEditedItems]->setFocus();
+    for (auto _ : state)
+        state.SetIterationTime(timed(s, [&] { s.main().commitFocusedBox(); }));
+}
+
+// Choosing the kind range(0), coming from the next kind.
+void switchKind(benchmark::State& state)
+{
+    Session s;
+    const auto kind = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        s.main().ProgramOption[(kind + 1) % 3]->click();
+        s.settle();
+        state.SetIterationTime(timed(s, [&] { s.main().ProgramOption[kind]->click(); }));
+    }
+}
+
+// File > Open of the largest set: the set cleared, the file read, menu 1
+// shown in the boxes and the program rebuilt.
+void loadLargestSet(benchmark::State& state)
+{
+    Session s;
+    s.main().ProgramOption[state.range(0)]->click();
+    for (auto _ : state)
+        state.SetIterationTime(timed(s, [&] { s.load(); }));
+}
+
+void kinds(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+BENCHMARK(leaveChangedItem)->Name("MainForm/leaveChangedItem")->Apply(kinds);
+BENCHMARK(leaveUnchangedItem)->Name("MainForm/leaveUnchangedItem")->Apply(kinds);
+BENCHMARK(switchKind)->Name("MainForm/switchKind")->Apply(kinds);
+BENCHMARK(loadLargestSet)->Name("MainForm/loadLargestSet")->Apply(kinds);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

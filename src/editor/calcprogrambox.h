@@ -1,0 +1,109 @@
+// The program box: an editable view of one long calculator text in a
+// fixed-pitch font. It holds the text as the calculator's bytes, wraps it
+// itself at a fixed number of characters a line and lays out and paints
+// only the lines in view, so a text of tens of thousands of bytes costs no
+// more to show or replace than a short one.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace barwright {
+
+class CalcProgramBox : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit CalcProgramBox(QWidget* parent = nullptr);
+
+    // The bytes the box holds, hand edits included.
+    const std::string& bytes() const { return bytes_; }
+    // Replaces what the box holds; returns false and touches nothing (not
+    // even the cursor or the view) when `bytes` is what it holds already.
+    bool setBytes(std::string bytes);
+
+    // The text as glyphs, as a text box gives and takes it. setPlainText
+    // drops characters without a calculator byte.
+    QString toPlainText() const;
+    void setPlainText(const QString& glyphs);
+    // Replaces the selection as typing would: refused whole (with a beep)
+    // when a character has no calculator byte.
+    void insertPlainText(const QString& glyphs);
+
+    // Selection and cursor, counted in characters (one byte each).
+    void selectAll();
+    void setSelection(int start, int length);
+    QString selectedText() const;
+    std::string selectedBytes() const;
+    int cursorPosition() const { return static_cast<int>(cursor_); }
+    void setCursorPosition(int position);
+
+    // The clipboard: a copy carries the selected bytes; a paste takes our
+    // own bytes when they are there, else the text read as typed.
+    void copy() const;
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+
+    // Characters a line at the box's present width.
+    int columns() const { return columns_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void measure();
+    void relayout();
+    int lineCount() const;
+    int visibleLines() const;
+    void ensureCursorVisible();
+    std::size_t positionAt(QPoint point) const;
+    QPointF cellOrigin(std::size_t position) const;
+    void moveCursor(std::size_t to, bool select);
+    void replaceSelection(const std::string& with);
+    void remember();
+    bool hasSelection() const { return cursor_ != anchor_; }
+    std::size_t selectionStart() const { return std::min(cursor_, anchor_); }
+    std::size_t selectionEnd() const { return std::max(cursor_, anchor_); }
+
+    std::string bytes_;
+    std::size_t cursor_ = 0;
+    std::size_t anchor_ = 0;
+    int columns_ = 1;
+
+    // The font's cell and each byte's glyph; a glyph wider or narrower than
+    // the cell (one the font lacks) is drawn on its own in its cell.
+    bool measured_ = false;
+    qreal cell_ = 1;
+    int lineHeight_ = 1;
+    int ascent_ = 0;
+    std::array<QString, 256> glyphs_;
+    std::array<bool, 256> fitsCell_{};
+
+    struct Snapshot {
+        std::string bytes;
+        std::size_t cursor;
+    };
+    std::vector<Snapshot> undo_;
+    std::vector<Snapshot> redo_;
+};
+
+}  // namespace barwright
