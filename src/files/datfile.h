@@ -20,8 +20,9 @@ std::string WriteMenuSet(const MenuSet& set);
 // records and the editor position are not touched.
 void ReadMenuSet(std::istream& in, MenuSet& set);
 
-// ReadMenuSet on a file. A file that cannot be opened reads as no menus.
-// Returns whether the file could be opened.
+// ReadMenuSet on a file. A file that cannot be opened, and anything that
+// is not a regular file (a device, a pipe, a folder, or a link to one),
+// reads as no menus, without waiting. Returns whether the file was read.
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set);
 
 }  // namespace barwright
