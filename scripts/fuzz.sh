@@ -34,7 +34,8 @@ while read -r target seeds; do
   fi
   program="$build/tests/fuzz/fuzz_$target"
   cmake --build "$build" --target "fuzz_$target" >/dev/null
-  if ! "$program" -help=1 2>&1 | grep -q max_total_time; then
+  help="$("$program" -help=1 2>&1 || true)"
+  if [[ "$help" != *max_total_time* ]]; then
     echo "fuzz.sh: $program is no libFuzzer program: configure $build with clang" >&2
     exit 2
   fi
