@@ -123,8 +123,11 @@ void Application::showPreview(bool on)
         preview_ = new ToolbarPreviewWindow(main_.get());
         preview_->setAttribute(Qt::WA_DeleteOnClose);
         connect(preview_, &ToolbarPreviewWindow::setRequested, this, &Application::updatePreview);
-        connect(preview_, &QObject::destroyed, main_->previewMenu, [action = main_->previewMenu] {
-            action->setChecked(false);
+        // The window is only a QObject by now: forget it before the menu
+        // entry's toggle looks at it.
+        connect(preview_, &QObject::destroyed, this, [this] {
+            preview_.clear();
+            main_->previewMenu->setChecked(false);
         });
         // Beside the main window, at its right edge.
         const QRect frame = main_->frameGeometry();

@@ -1,6 +1,10 @@
 #include "app/commandline.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "files/datfile.h"
+#include "files/regularfile.h"
 #include "generate/generators.h"
 #include "generate/programfile.h"
 
@@ -22,6 +26,29 @@ std::optional<ToolbarKind> kindFromName(const std::string& name)
     return std::nullopt;
 }
 
+// Flushes `out`; when anything written to it was lost, says why on `err`
+// and gives exit status 1.
+int finishOutput(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return 0;
+    const int code = errno;
+    err << "barwright: cannot write the output: "
+        << (code != 0 ? std::generic_category().message(code) : std::string("the output was not written")) << "\n";
+    return 1;
+}
+
+// A FILE.dat that is a device or a pipe is refused before it is opened.
+bool refuseOddFile(const std::string& setFile, std::ostream& err)
+{
+    const std::string problem = NotARegularFile(setFile);
+    if (problem.empty())
+        return false;
+    err << "barwright: cannot read " << setFile << ": " << problem << "\n";
+    return true;
+}
+
 // --export-program KIND FILE.dat OUT [--name NAME]: arguments already
 // counted. Refused arguments exit 2, a file that cannot be read or written 1.
 int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::ostream& err)
@@ -37,6 +64,8 @@ int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::o
         err << "barwright: \"" << name << "\" cannot name a program. " << kProgramNameRule << "\n";
         return 2;
     }
+    if (refuseOddFile(setFile, err))
+        return 1;
     MenuSet set;
     if (!ReadMenuSetFile(setFile, set)) {
         err << "barwright: cannot read " << setFile << "\n";
@@ -58,6 +87,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         return std::nullopt;
 
     const std::string& option = args[0];
+    errno = 0;  // so that a failed write tells its own reason
     if (option == "--help" && args.size() == 1) {
         out << kUsage << "\n\n"
             << "Without options, opens the toolbar menu editor.\n"
@@ -74,21 +104,24 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             << "                                 (default: from FILE.dat, else toolbar)\n"
             << "  --help                         show this help\n"
             << "  --version                      show the version\n";
-        return 0;
+        return finishOutput(out, err);
     }
     if (option == "--version" && args.size() == 1) {
         out << "barwright " << BARWRIGHT_VERSION << "\n";
-        return 0;
+        return finishOutput(out, err);
     }
     if (option == "--print-program" && args.size() == 3) {
         if (const auto kind = kindFromName(args[1])) {
-            // A missing or unreadable file reads as the empty set.
+            // A missing or unreadable file reads as the empty set; a device
+            // or a pipe is refused.
+            if (refuseOddFile(args[2], err))
+                return 1;
             MenuSet set;
             ReadMenuSetFile(args[2], set);
             const std::string program = GenerateProgram(set, *kind);
+            errno = 0;
             out.write(program.data(), static_cast<std::streamsize>(program.size()));
-            out.flush();
-            return out ? 0 : 1;
+            return finishOutput(out, err);
         }
     }
     if (option == "--export-program" && (args.size() == 4 || (args.size() == 6 && args[4] == "--name"))) {
@@ -97,6 +130,28 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     }
     err << kUsage << "\n";
     return 2;
+}
+
+std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env)
+{
+#if defined(__unix__) && !defined(__APPLE__)
+    const std::string platform = env("QT_QPA_PLATFORM");
+    const bool x11 = env("DISPLAY") != "";
+    const bool wayland = env("WAYLAND_DISPLAY") != "";
+    bool found = x11 || wayland;
+    if (platform.rfind("xcb", 0) == 0)
+        found = x11;
+    else if (platform.rfind("wayland", 0) == 0)
+        found = wayland;
+    else if (!platform.empty())
+        found = true;  // offscreen, vnc, eglfs, ...: no display server needed
+    if (!found)
+        return std::string("barwright: the editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+                           "--print-program and --export-program work without one (see --help)\n");
+#else
+    (void)env;
+#endif
+    return std::nullopt;
 }
 
 }  // namespace barwright

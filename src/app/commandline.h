@@ -2,6 +2,7 @@
 // program file, without any window.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,14 @@ namespace barwright {
 // `args` are the arguments after the program name. Returns the exit code
 // when the arguments ask for command-line work (--print-program,
 // --export-program, --help, --version, or an unknown --option), nothing when the windows should start.
+// Output that cannot be written (a full disk, a closed pipe) exits 1 with
+// one line on `err`; so does a FILE.dat that is a device or a pipe.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The windows need a display. On a system whose windows come from X11 or
+// Wayland, the one-line message (ending in a line end) when the
+// environment names none; nothing when the windows can start. `env` gives
+// an environment variable's value, empty when it is not set.
+std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env);
 
 }  // namespace barwright

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/application.h"
@@ -16,8 +18,21 @@ int main(int argc, char** argv)
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);  // program bytes go out unchanged
 #endif
+#ifdef SIGPIPE
+    // A closed pipe is a failed write that the command line reports, not a
+    // silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (const auto code = barwright::RunCommandLine(args, std::cout, std::cerr))
         return *code;
+    // Qt would abort without a display; say what works instead.
+    if (const auto missing = barwright::MissingDisplay([](const char* name) {
+            const char* value = std::getenv(name);
+            return std::string(value ? value : "");
+        })) {
+        std::cerr << *missing;
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Barwright"));

@@ -1,7 +1,8 @@
 #include "files/datfile.h"
 
-#include <fstream>
+#include <streambuf>
 
+#include "files/regularfile.h"
 #include "generate/textbuilder.h"
 #include "palettes/fieldreader.h"
 
@@ -15,6 +16,12 @@ void field(Sink& out, const std::string& text)
     out.put(text);
     out.put('"');
 }
+
+// The bytes of a file already read, as a stream for the reader.
+class BytesBuf : public std::streambuf {
+public:
+    explicit BytesBuf(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
 
 }  // namespace
 
@@ -82,11 +89,16 @@ void ReadMenuSet(std::string_view bytes, MenuSet& set)
 
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    // Only a regular file is read; a device or a pipe is refused without
+    // waiting. A read that fails midway keeps what came before it.
+    std::string bytes;
+    const ReadOutcome outcome = ReadRegularFile(path, bytes);
+    if (outcome == ReadOutcome::CannotOpen || outcome == ReadOutcome::NotRegular) {
         set.MenuCount = 0;
         return false;
     }
+    BytesBuf buf(bytes);
+    std::istream in(&buf);
     ReadMenuSet(in, set);
     return true;
 }

@@ -23,8 +23,9 @@ void ReadMenuSet(std::istream& in, MenuSet& set);
 // The same on the file's bytes in memory.
 void ReadMenuSet(std::string_view bytes, MenuSet& set);
 
-// ReadMenuSet on a file. A file that cannot be opened reads as no menus.
-// Returns whether the file could be opened.
+// ReadMenuSet on a file. A file that cannot be opened, and anything that
+// is not a regular file (a device, a pipe, a folder, or a link to one),
+// reads as no menus, without waiting. Returns whether the file was read.
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set);
 
 }  // namespace barwright

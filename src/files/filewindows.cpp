@@ -1,6 +1,7 @@
 #include "files/filewindows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QScreen>
 
 #include "editor/twips.h"
+#include "files/regularfile.h"
 
 namespace barwright {
 
@@ -18,7 +20,12 @@ void RefreshFileListing(QListWidget* list)
     const QStringList names = QDir::current().entryList({QStringLiteral("*.dat")},
                                                         QDir::Files | QDir::Hidden,
                                                         QDir::Name | QDir::IgnoreCase);
-    list->addItems(names);
+    // Only files that can be read: a name that stands for a device, a pipe
+    // or a folder (or a link to one) is not listed.
+    for (const QString& name : names) {
+        if (IsRegularFile(QFile::encodeName(name).toStdString()))
+            list->addItem(name);
+    }
     list->setCurrentRow(-1);
     list->clearSelection();
 }

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <filesystem>
 
 #include "editor/editorstate.h"
@@ -13,6 +12,8 @@
 #include "files/filenames.h"
 #include "files/filerules.h"
 #include "files/filewindows.h"
+#include "files/regularfile.h"
+#include "palettes/wholefile.h"
 
 namespace barwright {
 namespace {
@@ -180,17 +181,10 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
     state.FileName = toUtf8(name);
     // Written whole or not at all: the old file stays until the new one is
     // complete.
-    const std::string bytes = WriteMenuSet(state.Set);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        tellFailure(saveAs_, QStringLiteral("Could not save the menu set to"), name, file.errorString());
-        return false;
-    }
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        tellFailure(saveAs_, QStringLiteral("Could not save the menu set to"), name, reason);
+    // The reason is the system's own ("No space left on device").
+    const std::string reason = WriteWholeFile(localPath(name), WriteMenuSet(state.Set));
+    if (!reason.empty()) {
+        tellFailure(saveAs_, QStringLiteral("Could not save the menu set to"), name, fromUtf8(reason));
         return false;
     }
     return true;
@@ -230,6 +224,13 @@ void MenuSetFiles::openClicked()
     const QString selected = SelectedFileName(w->FileListing);
     if (selected.isEmpty())
         return;
+    // A name that came to stand for a device or a pipe since the list was
+    // read is refused before the set is touched.
+    if (const std::string problem = NotARegularFile(localPath(selected)); !problem.empty()) {
+        tellFailure(w, QStringLiteral("Could not open"), selected, fromUtf8(problem));
+        RefreshFileListing(w->FileListing);
+        return;
+    }
     setCaption(selected);
     LoadFile();
     w->hide();

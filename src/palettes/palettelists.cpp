@@ -58,6 +58,18 @@ const char* FileNameOf(PaletteFile file)
     return "";
 }
 
+std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    const std::filesystem::path beside = programFolder / "data";
+    if (std::filesystem::is_directory(beside, ec))
+        return beside;
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "barwright";
+    if (programFolder.filename() == "bin" && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return beside;
+}
+
 std::filesystem::path PaletteFilePath(PaletteFile file, const PaletteFolders& folders)
 {
     const std::filesystem::path own = folders.working / FileNameOf(file);

@@ -56,11 +56,10 @@ struct PaletteFolders {
     std::filesystem::path shipped;
 };
 
-// The shipped folder of a program that lies in `programFolder`.
-inline std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder)
-{
-    return programFolder / "data";
-}
+// The shipped folder of a program that lies in `programFolder`: "data"
+// beside it (the build tree, a folder unpacked as is), else, for a program
+// installed into PREFIX/bin, PREFIX/share/barwright when that exists.
+std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder);
 
 // The file a list reads. "custom.txt" is always the working folder's. The
 // symbol and command files, which the program only reads, are the working

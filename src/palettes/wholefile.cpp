@@ -42,7 +42,27 @@ std::FILE* openTemporary(const std::filesystem::path& path, std::filesystem::pat
     return nullptr;
 }
 
+int writeAndSync(std::FILE* f, std::string_view bytes)
+{
+    errno = 0;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = ok && std::fflush(f) == 0;
+#if defined(__unix__) || defined(__APPLE__)
+    ok = ok && ::fsync(::fileno(f)) == 0;
+#endif
+    return ok ? 0 : (errno != 0 ? errno : EIO);
+}
+
+FileWriteStep writeStep = nullptr;
+
 }  // namespace
+
+FileWriteStep ReplaceFileWriteStep(FileWriteStep step)
+{
+    const FileWriteStep previous = writeStep;
+    writeStep = step;
+    return previous;
+}
 
 std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
@@ -61,13 +81,9 @@ std::string WriteWholeFile(const std::filesystem::path& path, std::string_view b
     if (f == nullptr)
         return error != 0 ? errnoText(error) : "no free name for the new file";
 
-    errno = 0;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = ok && std::fflush(f) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ok && ::fsync(::fileno(f)) == 0;
-#endif
-    error = errno;
+    error = (writeStep != nullptr ? writeStep : writeAndSync)(f, bytes);
+    bool ok = error == 0;
+    // The last buffered bytes may meet the full disk only here.
     if (std::fclose(f) != 0 && ok) {
         ok = false;
         error = errno;

@@ -6,6 +6,11 @@
 #include "app/commandline.h"
 #include "generate/generators.h"
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace barwright;
 
 namespace {
@@ -81,4 +86,98 @@ TEST(CommandLine, AnythingElseStartsTheWindows)
 {
     EXPECT_FALSE(run({}).code.has_value());
     EXPECT_FALSE(run({"-platform", "offscreen"}).code.has_value());
+}
+
+namespace {
+
+// An output whose every write fails, as a full disk or a closed pipe does.
+class FailingBuf : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
+
+TEST(CommandLine, OutputThatCannotBeWrittenExitsOneWithOneLine)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--print-program", "zentab", kWorked}, {"--print-program", "eqw", "/no/such/file.dat"},
+             {"--version"}, {"--help"}}) {
+        FailingBuf buf;
+        std::ostream out(&buf);
+        std::ostringstream err;
+        EXPECT_EQ(RunCommandLine(args, out, err), 1) << args[0];
+        const std::string said = err.str();
+        EXPECT_EQ(said.rfind("barwright: cannot write the output: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+// A pipe no one writes to, or a terminal device, as FILE.dat: refused at
+// once with the reason, never waited on.
+TEST(CommandLine, DevicesAndPipesAreRefusedWithoutWaiting)
+{
+    const std::string fifo = ::testing::TempDir() + "/barwright-cli-fifo.dat";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = ::testing::TempDir() + "/barwright-cli-tty.dat";
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink("/dev/tty", link.c_str()), 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--print-program", "std", fifo}, "it is a pipe, not a file"},
+             {{"--print-program", "zentab", "/dev/null"}, "it is a device, not a file"},
+             {{"--print-program", "eqw", link}, "it is a device, not a file"},
+             {{"--export-program", "std", fifo, ::testing::TempDir() + "/out.89p"}, "it is a pipe, not a file"},
+             {{"--print-program", "std", ::testing::TempDir()}, "it is a folder, not a file"},
+         }) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, 1) << c.args[2];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "barwright: cannot read " + c.args[2] + ": " + c.reason + "\n");
+    }
+    ::unlink(fifo.c_str());
+    ::unlink(link.c_str());
+}
+#endif
+
+TEST(CommandLine, TheWindowsWithoutADisplayAreRefusedWithOneLine)
+{
+    struct Case {
+        std::string platform, display, wayland;
+        bool refused;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", "", "", true},
+             {"", ":0", "", false},
+             {"", "", "wayland-0", false},
+             {"xcb", "", "wayland-0", true},
+             {"xcb", ":1", "", false},
+             {"wayland", ":1", "", true},
+             {"wayland-egl", "", "wayland-1", false},
+             {"offscreen", "", "", false},
+             {"vnc:size=800x600", "", "", false},
+         }) {
+        const auto missing = MissingDisplay([&c](const char* name) {
+            const std::string n = name;
+            return n == "QT_QPA_PLATFORM" ? c.platform : n == "DISPLAY" ? c.display : n == "WAYLAND_DISPLAY" ? c.wayland : "";
+        });
+#if defined(__unix__) && !defined(__APPLE__)
+        const std::string what = "[" + c.platform + "|" + c.display + "|" + c.wayland + "]";
+        ASSERT_EQ(missing.has_value(), c.refused) << what;
+        if (missing) {
+            EXPECT_EQ(std::count(missing->begin(), missing->end(), '\n'), 1);
+            EXPECT_EQ(missing->back(), '\n');
+            EXPECT_NE(missing->find("needs a display"), std::string::npos);
+            EXPECT_NE(missing->find("--print-program"), std::string::npos);
+        }
+#else
+        EXPECT_FALSE(missing.has_value());
+#endif
+    }
 }

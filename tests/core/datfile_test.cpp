@@ -5,7 +5,12 @@
 #include <sstream>
 #include <streambuf>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
+
 #include "files/datfile.h"
+#include "files/regularfile.h"
 #include "testutil.h"
 
 using namespace barwright;
@@ -238,3 +243,35 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"BinaryGarbage", std::string("\x00\xFF\x1A\"\r\x8D,\n\"\"\x7F", 11), 10u << 20, 8},
         HostileCase{"LineEndsOnly", "\r\n", 10u << 20, 8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#if defined(__unix__) || defined(__APPLE__)
+// Devices and pipes read as no menus at once: a pipe no one writes to and
+// a link to a terminal would otherwise wait for ever. A link to a regular
+// file is read as the file.
+TEST(DatFile, OnlyRegularFilesAreReadAndNothingWaits)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "barwright-regular-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0600), 0);
+    fs::create_symlink("/dev/tty", dir / "tty.dat");
+    fs::create_symlink(dir / "pipe.dat", dir / "linked-pipe.dat");
+    fs::create_symlink(fs::path(EXAMPLES_DIR) / "worked.dat", dir / "linked.dat");
+    struct Case {
+        fs::path path;
+        bool read;
+        std::int16_t menus;
+    };
+    for (const Case& c : {Case{dir / "pipe.dat", false, 0}, Case{dir / "tty.dat", false, 0},
+                          Case{dir / "linked-pipe.dat", false, 0}, Case{"/dev/zero", false, 0},
+                          Case{dir / "linked.dat", true, 2}}) {
+        MenuSet set = test::workedExample();
+        EXPECT_EQ(ReadMenuSetFile(c.path, set), c.read) << c.path;
+        EXPECT_EQ(set.MenuCount, c.menus) << c.path;
+        EXPECT_EQ(NotARegularFile(c.path).empty(), c.read) << c.path;
+        EXPECT_EQ(IsRegularFile(c.path), c.read) << c.path;
+    }
+    fs::remove_all(dir);
+}
+#endif

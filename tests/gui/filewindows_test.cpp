@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "editor/calctext.h"
 #include "editor/mainform.h"
@@ -20,6 +25,7 @@
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "generate/generators.h"
+#include "palettes/wholefile.h"
 #include "mainformfixture.h"
 #include "messageboxes.h"
 
@@ -439,6 +445,69 @@ private slots:
         QVERIFY(QFileInfo(QStringLiteral("blocked.dat")).isDir());
         // No temporary file is left behind.
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+#ifdef Q_OS_UNIX
+    void onlyRegularFilesAreListedAndOpened()
+    {
+        writeFile(QStringLiteral("real.dat"), WriteMenuSet(twoMenus()));
+        QVERIFY(QFile::link(QStringLiteral("real.dat"), QStringLiteral("linked.dat")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/tty"), QStringLiteral("terminal.dat")));
+        QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        QCOMPARE(names(open->FileListing), (QStringList{"linked.dat", "real.dat"}));
+
+        // The link to a regular file opens as the file.
+        select(open->FileListing, QStringLiteral("linked.dat"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - linked.dat"));
+    }
+
+    void aListedNameThatBecameAPipeIsRefusedAndTheSetKept()
+    {
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        nameFirstMenu(QStringLiteral("Unsaved"));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.dat"));
+        // Another program puts a pipe in its place; opening must not wait.
+        QVERIFY(QFile::remove(QStringLiteral("a.dat")));
+        QCOMPARE(::mkfifo("a.dat", 0600), 0);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text, QStringLiteral("Could not open \"a.dat\": it is a pipe, not a file."));
+        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Unsaved"));
+        QCOMPARE(main_->Title->text(), QStringLiteral("Unsaved"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(open->isVisible());
+        QCOMPARE(names(open->FileListing), QStringList());
+    }
+#endif
+
+    void aFullDiskIsToldAsSuchAndTheOldFileKept()
+    {
+        writeFile(QStringLiteral("full.dat"), "old");
+        nameFirstMenu(QStringLiteral("Keep"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(QStringLiteral("full"));
+        // The disk fills up while the bytes go out.
+        const FileWriteStep previous = ReplaceFileWriteStep([](std::FILE*, std::string_view) { return ENOSPC; });
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        ReplaceFileWriteStep(previous);
+
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text,
+                 QStringLiteral("Could not save the menu set to \"full.dat\": No space left on device."));
+        QCOMPARE(readFile(QStringLiteral("full.dat")), QByteArray("old"));
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.dat")});
+        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
+        QVERIFY(save->isVisible());
     }
 
     void aFailedDeleteIsTold()

@@ -191,3 +191,28 @@ TEST(PaletteLists, SortedInsertKeepsListOrderAndPlacesEqualTextsAfter)
     EXPECT_EQ(InsertSorted(entries, "b"), 6);
     EXPECT_EQ(InsertSorted(entries, "A"), 2);
 }
+
+// Where the shipped lists are found from the program's folder: "data"
+// beside the program in the build tree; PREFIX/share/barwright once
+// installed into PREFIX/bin; "data" beside it when neither exists.
+TEST(PaletteLists, TheShippedFolderOfABuiltAndOfAnInstalledProgram)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> folders;  // made below the temporary folder
+        const char* program;
+        const char* shipped;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"build tree", {"build/data"}, "build", "build/data"},
+             {"installed", {"usr/bin", "usr/share/barwright"}, "usr/bin", "usr/share/barwright"},
+             {"installed with data beside", {"usr/bin/data", "usr/share/barwright"}, "usr/bin", "usr/bin/data"},
+             {"installed without share", {"usr/bin"}, "usr/bin", "usr/bin/data"},
+             {"not a bin folder", {"opt/tool", "opt/share/barwright"}, "opt/tool", "opt/tool/data"},
+         }) {
+        TempFolder root;
+        for (const char* f : c.folders)
+            std::filesystem::create_directories(root / f);
+        EXPECT_EQ(ShippedFolderBeside(root / c.program), root / c.shipped) << c.name;
+    }
+}

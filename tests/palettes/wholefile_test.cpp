@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "palettes/wholefile.h"
 #include "../common/tempfolder.h"
 
@@ -78,3 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         FailureCase{"MissingFolder", [](const TempFolder& dir) { return dir / "gone" / "custom.txt"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up while the bytes go out: the reason is the system's
+// own, and nothing is left behind.
+TEST(WholeFile, AFullDiskIsToldAsSuch)
+{
+    struct Case {
+        const char* name;
+        int error;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"no space", ENOSPC, "No space left on device"},
+                          Case{"quota", EDQUOT, "Disk quota exceeded"}, Case{"device", EIO, "Input/output error"}}) {
+        TempFolder dir;
+        writeBytes(dir / "custom.txt", "old\r\n");
+        static int injected;
+        injected = c.error;
+        const FileWriteStep previous = ReplaceFileWriteStep([](std::FILE*, std::string_view) { return injected; });
+        const std::string reason = WriteWholeFile(dir / "custom.txt", "new\r\n");
+        ReplaceFileWriteStep(previous);
+        EXPECT_EQ(reason, c.reason) << c.name;
+        EXPECT_EQ(readBytes(dir / "custom.txt"), "old\r\n") << c.name;
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"custom.txt"}) << c.name;
+    }
+}

@@ -1,0 +1,47 @@
+// The field reader on any bytes: its bounds, its end, and the same fields
+// whether the stream hands out everything at once or a few bytes a read.
+#include <sstream>
+#include <vector>
+
+#include "fuzzinput.h"
+#include "palettes/fieldreader.h"
+
+using namespace barwright;
+
+namespace {
+
+std::vector<std::string> readAll(std::istream& in)
+{
+    FieldReader reader(in);
+    std::vector<std::string> fields;
+    std::string field;
+    while (reader.next(field)) {
+        fuzz::Check(field.size() <= FieldReader::kMaxFieldBytes, "field past the bound");
+        fields.push_back(field);
+    }
+    fuzz::Check(field.empty(), "a failed read left a field");
+    fuzz::Check(!reader.next(field) && field.empty(), "a read after the end succeeded");
+    return fields;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::istringstream whole(bytes);
+    const std::vector<std::string> fields = readAll(whole);
+
+    fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
+    std::istream pieces(&buf);
+    fuzz::Check(readAll(pieces) == fields, "reading in pieces differs from reading whole");
+
+    // Fields never hold more than the input.
+    std::size_t total = 0;
+    for (const std::string& f : fields)
+        total += f.size();
+    fuzz::Check(total <= bytes.size(), "fields hold more bytes than the input");
+    return 0;
+}

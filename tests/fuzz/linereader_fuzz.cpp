@@ -1,0 +1,47 @@
+// The line reader on any bytes: lines hold no line end, stay within the
+// bound, and come out the same whether read whole or a few bytes a read.
+#include <sstream>
+#include <vector>
+
+#include "fuzzinput.h"
+#include "palettes/linereader.h"
+
+using namespace barwright;
+
+namespace {
+
+std::vector<std::string> readAll(std::istream& in)
+{
+    LineReader reader(in);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.next(line)) {
+        fuzz::Check(line.size() <= LineReader::kMaxLineBytes, "line past the bound");
+        fuzz::Check(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
+        lines.push_back(line);
+    }
+    fuzz::Check(line.empty(), "a failed read left a line");
+    fuzz::Check(!reader.next(line), "a read after the end succeeded");
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::istringstream whole(bytes);
+    const std::vector<std::string> lines = readAll(whole);
+
+    fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
+    std::istream pieces(&buf);
+    fuzz::Check(readAll(pieces) == lines, "reading in pieces differs from reading whole");
+
+    // An input without line ends and within the bound is one line, itself.
+    if (!bytes.empty() && bytes.size() <= LineReader::kMaxLineBytes &&
+        bytes.find_first_of("\r\n") == std::string::npos)
+        fuzz::Check(lines.size() == 1 && lines[0] == bytes, "a single line did not come back whole");
+    return 0;
+}

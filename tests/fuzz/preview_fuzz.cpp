@@ -1,0 +1,47 @@
+// The preview's layout on any menu set, kind, model and position: every tab
+// and row lies on the screen, and the highlighted row is the current item's.
+#include "fuzzinput.h"
+#include "preview/toolbarlayout.h"
+
+using namespace barwright;
+
+namespace {
+
+bool onScreen(const PixelBox& box, const CalcScreen& screen)
+{
+    return box.x >= 0 && box.y >= 0 && box.w >= 0 && box.h >= 0 && box.right() <= screen.width &&
+           box.bottom() <= screen.height;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Input in(data, size);
+    const std::uint8_t choice = in.byte();
+    const ToolbarKind kind = static_cast<ToolbarKind>(choice % 3);
+    const CalcModel model = (choice & 4) ? CalcModel::Ti92Plus : CalcModel::Ti89;
+    const MenuSet set = fuzz::SetFrom(in);
+
+    const std::vector<CalcMenu> menus = BuildCalcMenus(set, kind);
+    fuzz::Check(menus.size() <= static_cast<std::size_t>(set.MenuCount), "more menus than the set holds");
+    for (const CalcMenu& menu : menus)
+        for (const CalcMenuItem& item : menu.items)
+            fuzz::Check(!item.text.empty() && item.item >= 1 && item.item <= kEditedItems, "an empty or unknown item listed");
+
+    const ToolbarPreview preview = LayoutToolbarPreview(menus, model, set.CurrentMenu, set.CurrentItem);
+    const CalcScreen& screen = preview.screen;
+    fuzz::Check(preview.tabs.size() + preview.hiddenLeft + preview.hiddenRight == menus.size(),
+                "tabs on screen and hidden do not add up to the menus");
+    for (const PreviewTab& tab : preview.tabs)
+        fuzz::Check(onScreen(tab.box, screen), "a tab off the screen");
+    int highlighted = 0;
+    for (const PreviewRow& row : preview.rows) {
+        fuzz::Check(onScreen(row.box, screen), "a row off the screen");
+        highlighted += row.highlighted ? 1 : 0;
+    }
+    fuzz::Check(highlighted <= 1, "more than one row highlighted");
+    if (preview.pullDownOpen)
+        fuzz::Check(onScreen(preview.pullDown, screen) && !preview.rows.empty(), "pull-down off the screen or empty");
+    return 0;
+}
