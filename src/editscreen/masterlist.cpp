@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "editor/listorder.h"
+#include "files/regularfile.h"
 #include "palettes/fieldreader.h"
 #include "palettes/wholefile.h"
 
@@ -144,8 +145,12 @@ MasterInsertEffect EffectOf(MasterInsert outcome)
 
 void LoadMasterFile(MasterList& list, const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A pipe or a device in the file's place reads as no entries: reading
+    // it could wait for ever.
+    std::ifstream in;
+    if (IsRegularFile(path))
+        in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         list = MasterList{};
         return;
     }

@@ -1,5 +1,7 @@
 #include "palettes/palettelists.h"
 
+#include "files/regularfile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -88,6 +90,10 @@ std::vector<std::string> ReadListEntries(std::istream& in, ListLayout layout)
 
 std::vector<std::string> ReadListFile(const std::filesystem::path& path, ListLayout layout)
 {
+    // A pipe or a device in the file's place is no list: reading it could
+    // wait for ever.
+    if (!IsRegularFile(path))
+        return {};
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return {};

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 #include <vector>
 
+#include "editscreen/masterlist.h"
 #include "palettes/palettelists.h"
 #include "../common/tempfolder.h"
 
@@ -216,3 +220,25 @@ TEST(PaletteLists, TheShippedFolderOfABuiltAndOfAnInstalledProgram)
         EXPECT_EQ(ShippedFolderBeside(root / c.program), root / c.shipped) << c.name;
     }
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// A pipe or a device where a list file or master.txt should be reads as an
+// empty list at once: a pipe no one writes to would otherwise hold start-up
+// for ever.
+TEST(ListFiles, PipesAndDevicesReadAsEmptyWithoutWaiting)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "symbols.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "master.txt");
+    std::filesystem::create_symlink(folder / "symbols.txt", folder / "custom.txt");
+    for (const char* name : {"symbols.txt", "custom.txt", "master.txt"}) {
+        EXPECT_TRUE(ReadListFile(folder / name, ListLayout::Lines).empty()) << name;
+        EXPECT_TRUE(ReadListFile(folder / name, ListLayout::Fields).empty()) << name;
+        MasterList master;
+        master.MasterListCount = 1;
+        master.MasterItems[1].Text = "kept?";
+        LoadMasterFile(master, folder / name);
+        EXPECT_EQ(master.MasterListCount, 0) << name;
+    }
+}
+#endif
