@@ -17,18 +17,6 @@ using namespace barwright;
 
 namespace {
 
-// Eight menus, every text at its box's maximum length, bytes 0x80..0xFF.
-const MenuSet& fullSet()
-{
-    static const MenuSet set = [] {
-        std::string high;
-        for (int b = 0x80; b <= 0xFF; ++b)
-            high += static_cast<char>(b);
-        return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
-    }();
-    return set;
-}
-
 void memcpyOf(benchmark::State& state, std::size_t bytes)
 {
     std::vector<char> from(bytes, 'x'), to(bytes);
@@ -46,7 +34,7 @@ void generate(benchmark::State& state)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = Generate(fullSet());
+        std::string text = Generate(test::largestSet());
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -57,14 +45,14 @@ void generate(benchmark::State& state)
 template <std::string (*Generate)(const MenuSet&)>
 void memcpyLike(benchmark::State& state)
 {
-    memcpyOf(state, Generate(fullSet()).size());
+    memcpyOf(state, Generate(test::largestSet()).size());
 }
 
 // A load as the editor does it: the set emptied, then the file's bytes
 // read into it. The set's texts keep their room from load to load.
 void readDat(benchmark::State& state)
 {
-    const std::string data = WriteMenuSet(fullSet());
+    const std::string data = WriteMenuSet(test::largestSet());
     MenuSet set;
     for (auto _ : state) {
         set.clear();
@@ -77,7 +65,7 @@ void readDat(benchmark::State& state)
 // The same into a new set each time: every text is allocated.
 void readDatFresh(benchmark::State& state)
 {
-    const std::string data = WriteMenuSet(fullSet());
+    const std::string data = WriteMenuSet(test::largestSet());
     for (auto _ : state) {
         MenuSet set;
         ReadMenuSet(std::string_view(data), set);
@@ -93,7 +81,7 @@ template <ToolbarKind Kind, CalcModel Model>
 void layoutPreview(benchmark::State& state)
 {
     for (auto _ : state) {
-        ToolbarPreview preview = LayoutToolbarPreview(BuildCalcMenus(fullSet(), Kind), Model, kMaxMenus, kEditedItems);
+        ToolbarPreview preview = LayoutToolbarPreview(BuildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems);
         benchmark::DoNotOptimize(preview.rows.data());
     }
 }

@@ -28,14 +28,6 @@ using namespace barwright;
 
 namespace {
 
-MenuSet fullSet()
-{
-    std::string high;
-    for (int b = 0x80; b <= 0xFF; ++b)
-        high += static_cast<char>(b);
-    return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
-}
-
 // The program's windows in a folder of their own, the largest set loaded
 // and the main window shown.
 struct Session {
@@ -47,7 +39,7 @@ struct Session {
         QDir::setCurrent(dir.path());
         QFile file(QStringLiteral("full.dat"));
         file.open(QIODevice::WriteOnly);
-        const std::string bytes = WriteMenuSet(fullSet());
+        const std::string bytes = WriteMenuSet(test::largestSet());
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         file.close();
         app = std::make_unique<Application>();

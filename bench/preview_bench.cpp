@@ -13,23 +13,12 @@ using namespace barwright;
 
 namespace {
 
-const MenuSet& fullSet()
-{
-    static const MenuSet set = [] {
-        std::string high;
-        for (int b = 0x80; b <= 0xFF; ++b)
-            high += static_cast<char>(b);
-        return test::fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
-    }();
-    return set;
-}
-
 template <ToolbarKind Kind, CalcModel Model>
 void redraw(benchmark::State& state)
 {
     for (auto _ : state) {
         QImage image = PaintToolbarPreview(
-            LayoutToolbarPreview(BuildCalcMenus(fullSet(), Kind), Model, kMaxMenus, kEditedItems));
+            LayoutToolbarPreview(BuildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems));
         benchmark::DoNotOptimize(image.constBits());
     }
 }

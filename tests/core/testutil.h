@@ -72,4 +72,17 @@ inline MenuSet fullSet(int n, std::size_t titleLen, std::size_t itemLen, std::si
     return set;
 }
 
+// The largest set the editor holds: eight menus, every text at its box's
+// maximum length, made of the calculator's symbols (bytes 0x80..0xFF).
+inline const MenuSet& largestSet()
+{
+    static const MenuSet set = [] {
+        std::string high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high += static_cast<char>(b);
+        return fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
+    }();
+    return set;
+}
+
 }  // namespace barwright::test
