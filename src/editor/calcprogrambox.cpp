@@ -189,11 +189,18 @@ void CalcProgramBox::measure()
     cell_ = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('0')));
     lineHeight_ = std::max(1, qCeil(metrics.height()));
     ascent_ = qCeil(metrics.ascent());
+    measured_ = true;
+    glyphsMeasured_ = false;
+}
+
+void CalcProgramBox::measureGlyphs()
+{
+    const QFontMetricsF metrics(font());
     for (int b = 0; b < 256; ++b) {
         glyphs_[b] = toGlyphs(std::string(1, static_cast<char>(b)));
         fitsCell_[b] = qAbs(metrics.horizontalAdvance(glyphs_[b]) - cell_) < 0.01;
     }
-    measured_ = true;
+    glyphsMeasured_ = true;
 }
 
 void CalcProgramBox::relayout()
@@ -251,6 +258,8 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
 {
     if (!measured_)
         relayout();
+    if (!glyphsMeasured_)
+        measureGlyphs();
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& pal = palette();

@@ -90,8 +90,13 @@ private:
     int columns_ = 1;
 
     // The font's cell and each byte's glyph; a glyph wider or narrower than
-    // the cell (one the font lacks) is drawn on its own in its cell.
+    // the cell (one the font lacks) is drawn on its own in its cell. The
+    // glyphs are measured at the first paint: measuring them looks up the
+    // fallback fonts of the calculator's symbols, which start-up need not
+    // wait for.
+    void measureGlyphs();
     bool measured_ = false;
+    bool glyphsMeasured_ = false;
     qreal cell_ = 1;
     int lineHeight_ = 1;
     int ascent_ = 0;
