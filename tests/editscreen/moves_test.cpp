@@ -16,13 +16,13 @@ namespace {
 MenuSet makeSet(const std::vector<std::string>& menus)
 {
     MenuSet set;
-    for (const std::string& spec : menus) {
+    for (const std::string& written : menus) {
         ToolbarMenu& menu = set.Menus[++set.MenuCount];
-        const auto colon = spec.find(':');
-        menu.Title = spec.substr(0, colon);
+        const auto colon = written.find(':');
+        menu.Title = written.substr(0, colon);
         if (colon == std::string::npos)
             continue;
-        std::stringstream items(spec.substr(colon + 1));
+        std::stringstream items(written.substr(colon + 1));
         std::string item;
         for (int i = 1; std::getline(items, item, '|'); ++i) {
             menu.Items[i] = item;
