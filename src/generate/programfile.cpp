@@ -7,12 +7,7 @@
 #include <random>
 #include <system_error>
 
-// libtifiles' headers use the C99 keyword.
-#define restrict __restrict
-extern "C" {
-#include <tifiles.h>
-}
-#undef restrict
+#include "generate/tifilesapi.h"
 
 namespace barwright {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/commandline.h"
 #include "generate/generators.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -11,29 +10,12 @@
 #include <unistd.h>
 #endif
 
+#include "../common/runcommandline.h"
+
 using namespace barwright;
-
-namespace {
-
-struct Outcome {
-    std::optional<int> code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = RunCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-const std::string kWorked = std::string(EXAMPLES_DIR) + "/worked.dat";
-
-}  // namespace
+using barwright::test::Outcome;
+using barwright::test::kWorked;
+using barwright::test::run;
 
 TEST(CommandLine, PrintsTheProgramOfEachKindWithoutATrailingNewline)
 {

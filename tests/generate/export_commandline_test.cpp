@@ -6,40 +6,20 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/commandline.h"
 #include "files/datfile.h"
 #include "generate/generators.h"
 #include "generate/programfile.h"
+#include "generate/tifilesapi.h"
+#include "../common/runcommandline.h"
 #include "../common/tempfolder.h"
 
-#define restrict __restrict
-extern "C" {
-#include <tifiles.h>
-}
-#undef restrict
-
 using namespace barwright;
+using barwright::test::Outcome;
+using barwright::test::kWorked;
+using barwright::test::run;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    std::optional<int> code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    Outcome r;
-    r.code = RunCommandLine(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-const std::string kWorked = std::string(EXAMPLES_DIR) + "/worked.dat";
 
 // The model, name and data of the one variable in a program file.
 struct Variable {

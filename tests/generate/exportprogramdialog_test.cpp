@@ -22,11 +22,7 @@
 #include "generate/generators.h"
 #include "generate/programfile.h"
 
-#define restrict __restrict
-extern "C" {
-#include <tifiles.h>
-}
-#undef restrict
+#include "generate/tifilesapi.h"
 
 using namespace barwright;
 using namespace barwright::test;

@@ -13,11 +13,7 @@
 
 #include <unistd.h>
 
-#define restrict __restrict
-extern "C" {
-#include <tifiles.h>
-}
-#undef restrict
+#include "generate/tifilesapi.h"
 
 using namespace barwright;
 namespace fs = std::filesystem;
