@@ -1,7 +1,5 @@
 #include "files/datfile.h"
 
-#include <streambuf>
-
 #include "files/regularfile.h"
 #include "generate/textbuilder.h"
 #include "palettes/fieldreader.h"
@@ -10,18 +8,12 @@ namespace barwright {
 namespace {
 
 template <class Sink>
-void field(Sink& out, const std::string& text)
+BARWRIGHT_ALWAYS_INLINE void field(Sink& out, const std::string& text)
 {
     out.put('"');
     out.put(text);
     out.put('"');
 }
-
-// The bytes of a file already read, as a stream for the reader.
-class BytesBuf : public std::streambuf {
-public:
-    explicit BytesBuf(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
-};
 
 }  // namespace
 
@@ -46,45 +38,53 @@ std::string WriteMenuSet(const MenuSet& set)
 
 namespace {
 
-void readMenus(FieldReader& reader, MenuSet& set)
-{
-    set.MenuCount = 0;
-    // Each text is copied into the string already in its place, which keeps
-    // its room from the last load. A failed read leaves its target as it was.
-    std::string_view field;
-    auto read = [&](std::string& target) {
-        if (!reader.next(field))
-            return false;
-        target.assign(field.data(), field.size());
-        return true;
-    };
-    for (int m = 1; m <= kMaxMenus; ++m) {
-        ToolbarMenu& menu = set.Menus[m];
-        if (!read(menu.Title))
-            return;
-        for (int i = 1; i <= kEditedItems; ++i) {
-            if (!read(menu.Items[i]))
-                return;
-            for (int d = 1; d <= kDescriptions; ++d)
-                if (!read(menu.Descriptions[i][d]))
-                    return;
+// Takes the fields in the order the file holds them: each menu's name, then for
+// each item the item and its descriptions. Each text is copied into the
+// string already in its place, which keeps its room from the last load; a
+// place the fields do not reach is left as it was.
+class MenuFields {
+public:
+    explicit MenuFields(MenuSet& set) : set_(set) { set_.MenuCount = 0; }
+
+    BARWRIGHT_ALWAYS_INLINE bool operator()(std::string_view field)
+    {
+        ToolbarMenu& menu = set_.Menus[menu_];
+        std::string& target = item_ == 0 ? menu.Title : description_ == 0 ? menu.Items[item_] : menu.Descriptions[item_][description_];
+        text::assign(target, field);
+        if (item_ == 0 || ++description_ > kDescriptions) {
+            description_ = 0;
+            if (++item_ > kEditedItems) {
+                item_ = 0;
+                ++set_.MenuCount;
+                ++menu_;
+            }
         }
-        ++set.MenuCount;
+        return menu_ <= kMaxMenus;
     }
-}
+
+private:
+    MenuSet& set_;
+    int menu_ = 1;
+    int item_ = 0;         // 0 while the menu's name is next
+    int description_ = 0;  // 0 while the item itself is next
+};
 
 }  // namespace
 
 void ReadMenuSet(std::istream& in, MenuSet& set)
 {
     FieldReader reader(in);
-    readMenus(reader, set);
+    MenuFields fields(set);
+    std::string_view field;
+    while (reader.next(field) && fields(field)) {
+    }
 }
 
 void ReadMenuSet(std::string_view bytes, MenuSet& set)
 {
-    FieldReader reader(bytes);
-    readMenus(reader, set);
+    BufferFieldReader reader(bytes);
+    MenuFields fields(set);
+    reader.each(fields);
 }
 
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
@@ -97,9 +97,7 @@ bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
         set.MenuCount = 0;
         return false;
     }
-    BytesBuf buf(bytes);
-    std::istream in(&buf);
-    ReadMenuSet(in, set);
+    ReadMenuSet(std::string_view(bytes), set);
     return true;
 }
 

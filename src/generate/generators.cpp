@@ -27,8 +27,8 @@ constexpr std::size_t kShortItem = 18;  // items are cut to this in the std and 
 template <class Sink>
 struct OneLine : Sink {
     using Sink::put;
-    void next() { this->put(':'); }
-    void store() { this->put('\xBB'); }  // "»" in the text pasted into the link program
+    BARWRIGHT_ALWAYS_INLINE void next() { this->put(':'); }
+    BARWRIGHT_ALWAYS_INLINE void store() { this->put('\xBB'); }  // "»" in the text pasted into the link program
 };
 
 struct Lines {
@@ -40,7 +40,7 @@ struct Lines {
 };
 
 template <class Out>
-void quoted(Out& out, std::string_view text)
+BARWRIGHT_ALWAYS_INLINE void quoted(Out& out, std::string_view text)
 {
     out.put(kQuote);
     out.put(text);
@@ -54,17 +54,21 @@ std::string_view shortItem(const std::string& item)
 
 // "a1" .. "h10": the menu's letter and the item's number.
 template <class Out>
-void label(Out& out, int menu, int item)
+BARWRIGHT_ALWAYS_INLINE void label(Out& out, int menu, int item)
 {
     out.put(static_cast<char>('a' + menu - 1));
-    if (item >= 10)
-        out.put(static_cast<char>('0' + item / 10));
-    out.put(static_cast<char>('0' + item % 10));
+    if (item >= 10) {
+        static_assert(kItemSlots < 20);
+        out.put('1');
+        out.put(static_cast<char>('0' + item - 10));
+    } else {
+        out.put(static_cast<char>('0' + item));
+    }
 }
 
 // The empty parameter list and the start of the program.
 template <class Out>
-void programStart(Out& out)
+BARWRIGHT_ALWAYS_INLINE void programStart(Out& out)
 {
     out.put("()");
     out.next();
@@ -73,7 +77,7 @@ void programStart(Out& out)
 }
 
 template <class Out>
-void zentabMatrix(const MenuSet& set, Out& out)
+BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
 {
     const int n = set.MenuCount;
     programStart(out);
@@ -120,7 +124,7 @@ void zentabMatrix(const MenuSet& set, Out& out)
 }
 
 template <class Out>
-void standardMenu(const MenuSet& set, Out& out)
+BARWRIGHT_ALWAYS_INLINE void standardMenu(const MenuSet& set, Out& out)
 {
     programStart(out);
     out.put("Custom");
@@ -146,7 +150,7 @@ void standardMenu(const MenuSet& set, Out& out)
 }
 
 template <class Out>
-void eqwToolbar(const MenuSet& set, Out& out)
+BARWRIGHT_ALWAYS_INLINE void eqwToolbar(const MenuSet& set, Out& out)
 {
     programStart(out);
     out.put("Local ins");
@@ -222,11 +226,11 @@ std::string oneLine(const Walk& walk)
     OneLine<text::Counter> counter{};
     counter.next();
     walk(counter);
-    std::string text(counter.size, '\0');
-    OneLine<text::Copier> copier{{text.data()}};
-    copier.next();
-    walk(copier);
-    return text;
+    return text::filled(counter.size, [&walk](char* data) {
+        OneLine<text::Copier> copier{{data}};
+        copier.next();
+        walk(copier);
+    });
 }
 
 }  // namespace

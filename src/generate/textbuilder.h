@@ -8,6 +8,17 @@
 #include <string>
 #include <string_view>
 
+// A walk over a set's texts is inlined into the function that owns the
+// copier: the write position then stays in a register instead of being
+// stored and read back around every byte written through a char pointer.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define BARWRIGHT_ALWAYS_INLINE __forceinline
+#elif defined(__GNUC__) || defined(__clang__)
+#define BARWRIGHT_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define BARWRIGHT_ALWAYS_INLINE inline
+#endif
+
 namespace barwright::text {
 
 struct Counter {
@@ -18,43 +29,102 @@ struct Counter {
     void put(char) { ++size; }
 };
 
+// Copies n bytes between buffers that do not overlap. Texts are short (a
+// few dozen bytes): two or four fixed-size moves whose ends overlap beat a
+// call to memcpy for each.
+BARWRIGHT_ALWAYS_INLINE void copyShort(char* to, const char* from, std::size_t n)
+{
+    if (n > 16) {
+        // Whole 16-byte moves, then the last 16 bytes, which may overlap
+        // the one before. Up to 64 bytes (every text a box holds) the
+        // moves are spelled out.
+        std::memcpy(to, from, 16);
+        if (n > 32) {
+            std::memcpy(to + 16, from + 16, 16);
+            if (n > 48) {
+                std::memcpy(to + 32, from + 32, 16);
+                for (std::size_t k = 48; k + 16 < n; k += 16)
+                    std::memcpy(to + k, from + k, 16);
+            }
+        }
+        std::memcpy(to + n - 16, from + n - 16, 16);
+        return;
+    }
+    if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
 struct Copier {
     char* at;
-    // Texts are short (a few dozen bytes): copying them in 8-byte words,
-    // the last word overlapping, beats a call to memcpy for each.
-    void put(std::string_view s)
+    BARWRIGHT_ALWAYS_INLINE void put(std::string_view s)
     {
-        const char* from = s.data();
-        const std::size_t n = s.size();
-        if (n >= 8) {
-            std::size_t k = 0;
-            for (; k + 8 <= n; k += 8)
-                std::memcpy(at + k, from + k, 8);
-            std::memcpy(at + n - 8, from + n - 8, 8);
-        } else {
-            for (std::size_t k = 0; k < n; ++k)
-                at[k] = from[k];
-        }
-        at += n;
+        copyShort(at, s.data(), s.size());
+        at += s.size();
     }
     template <std::size_t N>
-    void put(const char (&literal)[N])
+    BARWRIGHT_ALWAYS_INLINE void put(const char (&literal)[N])
     {
         std::memcpy(at, literal, N - 1);
         at += N - 1;
     }
-    void put(char c) { *at++ = c; }
+    BARWRIGHT_ALWAYS_INLINE void put(char c) { *at++ = c; }
 };
+
+// A string of exactly `size` bytes whose bytes `write` sets, all of them,
+// through the char pointer it is given.
+template <class Write>
+std::string filled(std::size_t size, const Write& write)
+{
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    // The size the operation is handed is not used: libstdc++ 12 hands it
+    // the new capacity instead when the string grows.
+    std::string out;
+    out.resize_and_overwrite(size, [&](char* data, std::size_t) {
+        write(data);
+        return size;
+    });
+    return out;
+#else
+    std::string out(size, '\0');
+    write(out.data());
+    return out;
+#endif
+}
+
+// `target` made a copy of `bytes` (which lie outside it), in the room it
+// already has where that is enough.
+BARWRIGHT_ALWAYS_INLINE void assign(std::string& target, std::string_view bytes)
+{
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    if (bytes.size() <= target.capacity()) {
+        target.resize_and_overwrite(bytes.size(), [bytes](char* data, std::size_t) {
+            copyShort(data, bytes.data(), bytes.size());
+            return bytes.size();
+        });
+        return;
+    }
+#endif
+    target.assign(bytes.data(), bytes.size());
+}
 
 template <class Build>
 std::string build(const Build& build)
 {
     Counter counter;
     build(counter);
-    std::string out(counter.size, '\0');
-    Copier copier{out.data()};
-    build(copier);
-    return out;
+    return filled(counter.size, [&build](char* data) {
+        Copier copier{data};
+        build(copier);
+    });
 }
 
 }  // namespace barwright::text

@@ -6,6 +6,17 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+// GCC and Clang on x86-64 build a second quote lister for processors with
+// 32-byte compares, chosen at run time; the program itself stays built for
+// every x86-64.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BARWRIGHT_WIDE_QUOTES 1
+#include <immintrin.h>
+#endif
+
 namespace barwright {
 namespace {
 
@@ -18,6 +29,100 @@ const char* findDelimiter(const char* from, std::size_t n)
             return p;
     return nullptr;
 }
+
+// A bit for each double quote among the 64 bytes at `from`.
+std::uint64_t quotesIn64(const char* from)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i quote = _mm_set1_epi8('"');
+    std::uint64_t hits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * k));
+        hits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
+                << (16 * k);
+    }
+    return hits;
+#else
+    std::uint64_t hits = 0;
+    for (int k = 0; k < 64; ++k)
+        hits |= static_cast<std::uint64_t>(from[k] == '"') << k;
+    return hits;
+#endif
+}
+
+// std::popcount without the processor's instruction for it is a library
+// call; this is a dozen plain operations.
+std::size_t countBits(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// Lists the quotes of the whole 64-byte words in [at, end) after the
+// `count` already in `quotes`, moves `at` past them and returns the new
+// count. Four places are written for every word whatever it holds; the
+// count says how many of them hold quotes. Rarely a word holds more.
+// The top bit keeps a word's lowest bit where it is and spares the
+// processor a test for an empty word.
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+
+std::size_t listQuotesIn(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes, std::size_t count)
+{
+    for (; at + 64 <= end; at += 64) {
+        std::uint64_t hits = quotesIn64(data + at);
+        const std::size_t n = countBits(hits);
+        std::size_t* out = quotes + count;
+        for (int k = 0; k < 4; ++k) {
+            out[k] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+            hits &= hits - 1;
+        }
+        for (std::size_t k = 4; k < n; ++k) {
+            out[k] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+            hits &= hits - 1;
+        }
+        count += n;
+    }
+    return count;
+}
+
+#if defined(BARWRIGHT_WIDE_QUOTES)
+// The same with 32-byte compares and the processor's own bit counting,
+// where it has them (checked once, at the first use).
+bool WideQuotesWork()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
+}
+
+__attribute__((target("avx2,bmi,popcnt"))) std::size_t listQuotesWide(const char* data, std::size_t& at,
+                                                                       std::size_t end, std::size_t* quotes,
+                                                                       std::size_t count)
+{
+    const __m256i quote = _mm256_set1_epi8('"');
+    for (; at + 64 <= end; at += 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + 32));
+        std::uint64_t hits = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, quote)))
+                             | static_cast<std::uint64_t>(static_cast<std::uint32_t>(
+                                   _mm256_movemask_epi8(_mm256_cmpeq_epi8(high, quote))))
+                                   << 32;
+        const auto n = static_cast<std::size_t>(_mm_popcnt_u64(hits));
+        std::size_t* out = quotes + count;
+        for (int k = 0; k < 4; ++k) {
+            out[k] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+            hits = _blsr_u64(hits);
+        }
+        for (std::size_t k = 4; k < n; ++k) {
+            out[k] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+            hits = _blsr_u64(hits);
+        }
+        count += n;
+    }
+    return count;
+}
+#endif
 
 }  // namespace
 
@@ -184,6 +289,46 @@ bool FieldReader::readField(std::string_view& field)
         --n;
     field = std::string_view(from, n);
     return true;
+}
+
+}  // namespace barwright
+
+namespace barwright {
+
+BufferFieldReader::BufferFieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+// Lists the quotes of the next block after those not yet used.
+void BufferFieldReader::listQuotes()
+{
+    // Kept in locals: the positions written are of the members' type, and
+    // the members would otherwise be read back after every one.
+    std::size_t* quotes = quotes_.data();
+    std::size_t count = count_ - first_;
+    for (std::size_t k = 0; k < count; ++k)
+        quotes[k] = quotes[first_ + k];
+
+    const char* data = bytes_.data();
+    const std::size_t end = std::min(bytes_.size(), listed_ + kBlock);
+    std::size_t at = listed_;
+#if defined(BARWRIGHT_WIDE_QUOTES)
+    static const bool wide = WideQuotesWork();
+    if (wide)
+        count = listQuotesWide(data, at, end, quotes, count);
+    else
+#endif
+        count = listQuotesIn(data, at, end, quotes, count);
+    for (; at < end; ++at)
+        if (data[at] == '"')
+            quotes[count++] = at;
+    first_ = 0;
+    count_ = count;
+    listed_ = end;
+}
+
+bool BufferFieldReader::nextGeneral(std::string_view& field)
+{
+    general_.emplace(bytes_.substr(std::min(at_, bytes_.size())));
+    return general_->next(field);
 }
 
 }  // namespace barwright

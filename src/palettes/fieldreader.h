@@ -3,8 +3,10 @@
 // menu-set files, the master list and the command list are read with it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +58,118 @@ private:
     const char* end_ = nullptr;
     bool failed_ = false;
 };
+
+// The same fields, read from bytes in memory with the quotes found ahead:
+// the quotes of a block of bytes are listed in one pass, and a field that
+// is quoted and followed at once by its comma or line end is read from that
+// list, so one field's end is not waited for before the next is looked at.
+// Anything else, from that field on, is read by a FieldReader.
+class BufferFieldReader {
+public:
+    // The bytes must outlive the reader.
+    explicit BufferFieldReader(std::string_view bytes);
+
+    // As FieldReader::next on the same bytes, field for field.
+    bool next(std::string_view& field);
+    // Hands the fields next() would give to visit(field) in turn, until
+    // visit returns false or no field is left.
+    template <class Visit>
+    void each(Visit&& visit);
+
+private:
+    static constexpr std::size_t kBlock = 2048;  // bytes whose quotes are listed at a time
+
+    void listQuotes();
+    void listFor(std::size_t at);
+    bool quotedField(std::size_t& at, std::size_t& first, std::string_view& field) const;
+    bool nextGeneral(std::string_view& field);
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;       // where the next field starts
+    std::size_t listed_ = 0;   // the quotes before this are listed
+    std::size_t first_ = 0;    // the first listed quote not yet used
+    std::size_t count_ = 0;    // listed quotes
+    // Room for a block in which every byte is a quote, one left from the
+    // block before, and the slack that the listing writes past its count.
+    std::array<std::size_t, kBlock + 1 + 8> quotes_;
+    std::optional<FieldReader> general_;
+};
+
+// The field at `at` when it is quoted and followed at once by its comma or
+// line end, its quotes being the listed ones from `first` on: the field is
+// given, and `at` and `first` moved past it. Otherwise nothing changes.
+inline bool BufferFieldReader::quotedField(std::size_t& at, std::size_t& first, std::string_view& field) const
+{
+    if (count_ - first < 2 || quotes_[first] != at)
+        return false;
+    const std::size_t close = quotes_[first + 1];
+    const std::size_t length = close - at - 1;
+    if (length > FieldReader::kMaxFieldBytes)
+        return false;
+    const std::size_t after = close + 1;
+    std::size_t next = after;
+    if (after != bytes_.size()) {
+        const char c = bytes_[after];
+        if (c != ',' && c != '\n' && c != '\r')
+            return false;  // something between the closing quote and the delimiter
+        // CR LF is one line end.
+        next = after + 1 + (c == '\r' && after + 1 < bytes_.size() && bytes_[after + 1] == '\n');
+    }
+    field = std::string_view(bytes_.data() + at + 1, length);
+    at = next;
+    first += 2;
+    return true;
+}
+
+// Lists quotes until the field at at_ has its two, or lies past the bound.
+inline void BufferFieldReader::listFor(std::size_t at)
+{
+    while (count_ - first_ < 2 && listed_ < bytes_.size() && listed_ <= at + FieldReader::kMaxFieldBytes + 1)
+        listQuotes();
+}
+
+inline bool BufferFieldReader::next(std::string_view& field)
+{
+    if (general_)
+        return general_->next(field);
+    listFor(at_);
+    if (quotedField(at_, first_, field))
+        return true;
+    return nextGeneral(field);
+}
+
+template <class Visit>
+void BufferFieldReader::each(Visit&& visit)
+{
+    // The place and the next quote are kept in locals while the fields are
+    // handed out: the visitor writes bytes, which could be the members as
+    // far as the compiler knows.
+    std::string_view field;
+    if (!general_) {
+        std::size_t at = at_;
+        std::size_t first = first_;
+        for (;;) {
+            if (count_ - first < 2) {
+                first_ = first;
+                listFor(at);
+                first = first_;
+            }
+            if (!quotedField(at, first, field))
+                break;
+            if (!visit(field)) {
+                at_ = at;
+                first_ = first;
+                return;
+            }
+        }
+        at_ = at;
+        first_ = first;
+        if (!nextGeneral(field) || !visit(field))
+            return;
+    }
+    while (general_->next(field))
+        if (!visit(field))
+            return;
+}
 
 }  // namespace barwright

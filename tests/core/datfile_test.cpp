@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,12 +18,27 @@ using namespace barwright;
 
 namespace {
 
+bool sameRecords(const MenuSet& a, const MenuSet& b)
+{
+    if (a.MenuCount != b.MenuCount)
+        return false;
+    for (int m = 1; m <= kMenuRecords; ++m)
+        if (!(a.Menus[m] == b.Menus[m]))
+            return false;
+    return true;
+}
+
+// The set the bytes read into, read from a stream and from memory: the two
+// readers must agree, on every record.
 MenuSet readString(const std::string& data)
 {
     std::istringstream in(data);
-    MenuSet set;
-    ReadMenuSet(in, set);
-    return set;
+    MenuSet streamed;
+    ReadMenuSet(in, streamed);
+    MenuSet inMemory;
+    ReadMenuSet(std::string_view(data), inMemory);
+    EXPECT_TRUE(sameRecords(streamed, inMemory)) << "reading from memory differs from reading a stream";
+    return inMemory;
 }
 
 std::string emptyItemLine()
@@ -231,6 +247,12 @@ TEST_P(HostileInput, ReadingEndsQuietly)
     ReadMenuSet(in, set);
     EXPECT_EQ(set.MenuCount, c.menus);
     EXPECT_LE(buf.consumed, 1u << 20) << "the reader should stop early";
+
+    // A few megabytes of the same, in memory, read the same.
+    std::string bytes;
+    while (bytes.size() < (4u << 20))
+        bytes += c.pattern;
+    readString(bytes.substr(0, std::min(bytes.size(), c.size)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,11 +5,12 @@
 
 #include "palettes/fieldreader.h"
 
+using barwright::BufferFieldReader;
 using barwright::FieldReader;
 
 namespace {
 
-std::vector<std::string> readAll(const std::string& input)
+std::vector<std::string> readStream(const std::string& input)
 {
     std::istringstream in(input);
     FieldReader reader(in);
@@ -17,6 +18,37 @@ std::vector<std::string> readAll(const std::string& input)
     std::string field;
     while (reader.next(field))
         fields.push_back(field);
+    return fields;
+}
+
+std::vector<std::string> readBuffer(std::string_view input)
+{
+    BufferFieldReader reader(input);
+    std::vector<std::string> fields;
+    std::string_view field;
+    while (reader.next(field))
+        fields.emplace_back(field);
+    return fields;
+}
+
+std::vector<std::string> readBufferEach(std::string_view input)
+{
+    BufferFieldReader reader(input);
+    std::vector<std::string> fields;
+    reader.each([&fields](std::string_view field) {
+        fields.emplace_back(field);
+        return true;
+    });
+    return fields;
+}
+
+// The fields of `input` as the stream reader gives them, checked to be the
+// same from the reader of bytes in memory, field by field and all at once.
+std::vector<std::string> readAll(const std::string& input)
+{
+    std::vector<std::string> fields = readStream(input);
+    EXPECT_EQ(readBuffer(input), fields) << "the reader of bytes in memory differs";
+    EXPECT_EQ(readBufferEach(input), fields) << "each() differs";
     return fields;
 }
 
@@ -71,5 +103,74 @@ TEST(FieldReader, AFailedReadStaysFailed)
     std::string field = "before";
     EXPECT_FALSE(reader.next(field));
     EXPECT_EQ(field, "");
+    EXPECT_FALSE(reader.next(field));
+}
+
+// The reader of bytes in memory lists quotes ahead, 64 bytes and a block at
+// a time, and hands over to the general reader at the first field it does
+// not read itself: every field length around those sizes and the bound, at
+// every place against them, in well-formed and awkward company, reads as
+// the stream reader reads it.
+TEST(BufferFieldReader, ReadsAsTheStreamReaderAcrossWordsBlocksAndTheBound)
+{
+    const std::vector<std::size_t> lengths = {0, 1, 15, 16, 17, 31, 32, 33, 47, 48, 49, 63, 64, 65, 127, 2047, 2048, 2049, 4095, 4096, 4097};
+    const std::vector<std::string> endings = {",", "\r\n", "\n", "\r", "x,", " ,", "\"", ""};
+    const std::vector<std::size_t> leads = {0, 1, 30, 62, 63, 2040, 2047};
+    for (std::size_t lead : leads) {
+        for (std::size_t length : lengths) {
+            for (const std::string& ending : endings) {
+                // Filler fields up to `lead` bytes, the field under test,
+                // then fields that read well again.
+                std::string input;
+                while (input.size() + 3 <= lead)
+                    input += "\"\",";
+                input.append(lead - input.size(), ' ');
+                std::string text(length, 'a');
+                for (std::size_t k = 0; k < length; k += 7)
+                    text[k] = static_cast<char>(0x80 + k % 100);
+                input += "\"" + text + "\"" + ending + "\"next\",\"last\"\r\n";
+                SCOPED_TRACE("lead " + std::to_string(lead) + ", length " + std::to_string(length) + ", ending \"" + ending + "\"");
+                readAll(input);
+            }
+        }
+    }
+}
+
+TEST(BufferFieldReader, LongRunsWithoutQuotesEndAtTheBound)
+{
+    // An open quote and no close for a megabyte, quotes in their thousands,
+    // and files where every field is read by the general reader.
+    const std::string noClose = "\"" + std::string(1u << 20, 'x');
+    EXPECT_TRUE(readAll(noClose).empty());
+    // A run of quotes is an empty field and then no delimiter in reach.
+    EXPECT_TRUE(readAll(std::string(100000, '"')).empty());
+    std::string passedOver;
+    for (int k = 0; k < 20000; ++k)
+        passedOver += "\"x\"\"y\",";
+    EXPECT_EQ(readAll(passedOver), std::vector<std::string>(20000, "x"));
+    std::string blanks;
+    for (int k = 0; k < 2000; ++k)
+        blanks += " \"f\",";
+    EXPECT_EQ(readAll(blanks).size(), 2000u);
+}
+
+TEST(BufferFieldReader, EachStopsWhenTheVisitorSaysSoAndGoesOnWithNext)
+{
+    const std::string input = "\"a\",\"b\", c ,\"d\"\r\n\"e\"";
+    BufferFieldReader reader(input);
+    std::vector<std::string> seen;
+    reader.each([&seen](std::string_view field) {
+        seen.emplace_back(field);
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+    std::string_view field;
+    ASSERT_TRUE(reader.next(field));
+    EXPECT_EQ(field, "c");
+    reader.each([&seen](std::string_view f) {
+        seen.emplace_back(f);
+        return true;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d", "e"}));
     EXPECT_FALSE(reader.next(field));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generate/generators.h"
+#include "generate/textbuilder.h"
 #include "testutil.h"
 
 using namespace barwright;
@@ -159,4 +160,38 @@ TEST(Generators, OnlyTheFirstDescriptionReachesTheEqwKindAndNoneTheStandardKind)
     EXPECT_EQ(GenerateEqwToolbar(set).find("only-in-zentab"), std::string::npos);
     EXPECT_EQ(GenerateStandardMenu(set).find("a+b"), std::string::npos);
     EXPECT_NE(GenerateZentabMatrix(set).find("only-in-zentab"), std::string::npos);
+}
+
+// Texts are copied in fixed-size moves whose ends overlap: every length up
+// to well past the longest box, beside single bytes and fixed pieces,
+// comes out whole and in its place. Texts read from a file may be that long.
+TEST(TextBuilder, EveryLengthIsCopiedWholeAndInPlace)
+{
+    for (std::size_t n = 0; n <= 300; ++n) {
+        std::string text(n, '\0');
+        for (std::size_t k = 0; k < n; ++k)
+            text[k] = static_cast<char>(k * 37 + n);
+        const std::string shorter = text.substr(0, n / 3);
+        const std::string built = text::build([&](auto& out) {
+            out.put('"');
+            out.put(text);
+            out.put("\xA8,");
+            out.put(shorter);
+            out.put('"');
+        });
+        ASSERT_EQ(built, "\"" + text + "\xA8," + shorter + "\"") << "length " << n;
+    }
+}
+
+TEST(TextBuilder, AssignFillsTheTargetWhateverRoomItHad)
+{
+    const std::string source(200, 'q');
+    for (std::size_t room : {0u, 15u, 48u, 200u}) {
+        for (std::size_t n : {0u, 3u, 15u, 16u, 17u, 48u, 49u, 64u, 65u, 200u}) {
+            std::string target(room, 'x');
+            target.clear();
+            text::assign(target, std::string_view(source).substr(0, n));
+            ASSERT_EQ(target, source.substr(0, n)) << "room " << room << ", length " << n;
+        }
+    }
 }

@@ -61,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadMenuSet(pieceStream, pieces);
     fuzz::Check(sameMenus(whole, pieces), "reading in pieces differs from reading whole");
 
+    // From memory, as a file is read, every record comes out the same.
+    MenuSet inMemory;
+    ReadMenuSet(std::string_view(bytes), inMemory);
+    bool sameRecords = inMemory.MenuCount == whole.MenuCount;
+    for (int m = 1; m <= kMenuRecords; ++m)
+        sameRecords = sameRecords && inMemory.Menus[m] == whole.Menus[m];
+    fuzz::Check(sameRecords, "reading from memory differs from reading a stream");
+
     // What was read writes and reads back the same, unless a text holds a
     // double quote, which the format cannot store.
     if (!holdsQuote(whole)) {

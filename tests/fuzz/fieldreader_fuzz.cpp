@@ -1,5 +1,6 @@
 // The field reader on any bytes: its bounds, its end, and the same fields
-// whether the stream hands out everything at once or a few bytes a read.
+// whether the stream hands out everything at once or a few bytes a read,
+// and from the reader of bytes in memory.
 #include <sstream>
 #include <vector>
 
@@ -37,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
     std::istream pieces(&buf);
     fuzz::Check(readAll(pieces) == fields, "reading in pieces differs from reading whole");
+
+    std::vector<std::string> inMemory;
+    BufferFieldReader buffer(bytes);
+    std::string_view view;
+    while (buffer.next(view))
+        inMemory.emplace_back(view);
+    fuzz::Check(inMemory == fields, "reading from memory differs from reading a stream");
 
     // Fields never hold more than the input.
     std::size_t total = 0;
