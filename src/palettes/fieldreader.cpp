@@ -157,10 +157,24 @@ void FieldReader::refill(std::size_t n)
     owned_.erase(0, static_cast<std::size_t>(at_ - owned_.data()));
     constexpr std::size_t kChunk = 16384;
     while (owned_.size() < n) {
+        // The chunk is read straight into the string's new room, which is
+        // not zeroed first: a stream that hands out a few bytes a read
+        // would otherwise cost a chunk's zeroing for each.
+        // An exception may not leave that operation; it is thrown after.
         const std::size_t had = owned_.size();
-        owned_.resize(had + kChunk);
-        const std::streamsize got = buf_->sgetn(owned_.data() + had, static_cast<std::streamsize>(kChunk));
-        owned_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+        std::streamsize got = 0;
+        std::exception_ptr failure;
+        owned_.resize_and_overwrite(had + kChunk, [&](char* data, std::size_t) {
+            try {
+                got = buf_->sgetn(data + had, static_cast<std::streamsize>(kChunk));
+            } catch (...) {
+                failure = std::current_exception();
+                got = 0;
+            }
+            return had + static_cast<std::size_t>(got > 0 ? got : 0);
+        });
+        if (failure)
+            std::rethrow_exception(failure);
         if (got <= 0) {
             buf_ = nullptr;  // the end of the input
             break;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <vector>
 
 #include "palettes/fieldreader.h"
@@ -172,5 +175,52 @@ TEST(BufferFieldReader, EachStopsWhenTheVisitorSaysSoAndGoesOnWithNext)
         return true;
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d", "e"}));
+    EXPECT_FALSE(reader.next(field));
+}
+
+namespace {
+
+// Hands out its text, then throws, as a stream with a read error may.
+class ThrowingBuf : public std::streambuf {
+public:
+    explicit ThrowingBuf(std::string text) : text_(std::move(text)) {}
+
+protected:
+    std::streamsize xsgetn(char* to, std::streamsize n) override
+    {
+        if (given_)
+            throw std::ios_base::failure("read error");
+        given_ = true;
+        const auto k = std::min<std::streamsize>(n, static_cast<std::streamsize>(text_.size()));
+        std::copy_n(text_.data(), k, to);
+        return k;
+    }
+
+private:
+    std::string text_;
+    bool given_ = false;
+};
+
+}  // namespace
+
+TEST(FieldReader, AReadErrorEndsTheReadingAfterTheFieldsBeforeIt)
+{
+    // The reader looks two fields' bound ahead: the error comes when the
+    // fields of the first read run short of that.
+    std::string text;
+    for (int k = 0; k < 3000; ++k)
+        text += "\"a\",";
+    ThrowingBuf buf(text);
+    std::istream in(&buf);
+    FieldReader reader(in);
+    std::string field;
+    int read = 0;
+    while (reader.next(field)) {
+        ASSERT_EQ(field, "a");
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, 3000);
+    EXPECT_EQ(field, "");
     EXPECT_FALSE(reader.next(field));
 }
