@@ -32,8 +32,10 @@ struct OneLine : Sink {
 };
 
 struct Lines {
+    static constexpr bool kBound = false;
     std::vector<std::string> lines{std::string()};
     void put(std::string_view s) { lines.back().append(s); }
+    void putAtMost(std::string_view s, std::size_t n) { put(s.substr(0, n)); }
     void put(char c) { lines.back().push_back(c); }
     void next() { lines.emplace_back(); }
     void store() { lines.back().push_back('\x16'); }  // the calculator's store arrow
@@ -47,9 +49,24 @@ BARWRIGHT_ALWAYS_INLINE void quoted(Out& out, std::string_view text)
     out.put(kQuote);
 }
 
-std::string_view shortItem(const std::string& item)
+// An item cut to its first bytes, in quotes.
+template <class Out>
+BARWRIGHT_ALWAYS_INLINE void quotedShortItem(Out& out, const std::string& item)
 {
-    return std::string_view(item).substr(0, kShortItem);
+    out.put(kQuote);
+    out.putAtMost(item, kShortItem);
+    out.put(kQuote);
+}
+
+// Whether an empty item slot is left out. A sink that wants only a bound
+// is told that none is, which counts no less than is written.
+template <class Out>
+BARWRIGHT_ALWAYS_INLINE bool leftOut(const std::string& item)
+{
+    if constexpr (Out::kBound)
+        return false;
+    else
+        return item.empty();
 }
 
 // "a1" .. "h10": the menu's letter and the item's number.
@@ -135,10 +152,10 @@ BARWRIGHT_ALWAYS_INLINE void standardMenu(const MenuSet& set, Out& out)
         quoted(out, menu.Title);
         out.next();
         for (int i = 1; i <= kEditedItems; ++i) {
-            if (menu.Items[i].empty())
+            if (leftOut<Out>(menu.Items[i]))
                 continue;
             out.put("Item");
-            quoted(out, shortItem(menu.Items[i]));
+            quotedShortItem(out, menu.Items[i]);
             out.next();
         }
     }
@@ -169,10 +186,10 @@ BARWRIGHT_ALWAYS_INLINE void eqwToolbar(const MenuSet& set, Out& out)
         quoted(out, menu.Title);
         out.next();
         for (int i = 1; i <= kItemSlots; ++i) {
-            if (menu.Items[i].empty())
+            if (leftOut<Out>(menu.Items[i]))
                 continue;
             out.put("Item");
-            quoted(out, shortItem(menu.Items[i]));
+            quotedShortItem(out, menu.Items[i]);
             out.put(',');
             label(out, m, i);
             out.next();
@@ -185,7 +202,7 @@ BARWRIGHT_ALWAYS_INLINE void eqwToolbar(const MenuSet& set, Out& out)
     for (int m = 1; m <= set.MenuCount; ++m) {
         const ToolbarMenu& menu = set.Menus[m];
         for (int i = 1; i <= kItemSlots; ++i) {
-            if (menu.Items[i].empty())
+            if (leftOut<Out>(menu.Items[i]))
                 continue;
             out.put("Lbl ");
             label(out, m, i);
@@ -218,18 +235,20 @@ void program(const MenuSet& set, ToolbarKind kind, Out& out)
     }
 }
 
-// The one-line text, built like every text::build: counted first, then
-// copied into a string of that length. The text opens with a ':' as well.
-template <class Walk>
+// The one-line text: its length counted first (exactly, or as a bound
+// where that spares looking at every item), then copied into a string of
+// that room. The text opens with a ':' as well.
+template <class Counting, class Walk>
 std::string oneLine(const Walk& walk)
 {
-    OneLine<text::Counter> counter{};
+    OneLine<Counting> counter{};
     counter.next();
     walk(counter);
-    return text::filled(counter.size, [&walk](char* data) {
+    return text::filledWithin(counter.size, [&walk](char* data) {
         OneLine<text::Copier> copier{{data}};
         copier.next();
         walk(copier);
+        return copier.at;
     });
 }
 
@@ -237,22 +256,30 @@ std::string oneLine(const Walk& walk)
 
 std::string GenerateZentabMatrix(const MenuSet& set)
 {
-    return oneLine([&set](auto& out) { zentabMatrix(set, out); });
+    return oneLine<text::Counter>([&set](auto& out) { zentabMatrix(set, out); });
 }
 
 std::string GenerateStandardMenu(const MenuSet& set)
 {
-    return oneLine([&set](auto& out) { standardMenu(set, out); });
+    return oneLine<text::Bound>([&set](auto& out) { standardMenu(set, out); });
 }
 
 std::string GenerateEqwToolbar(const MenuSet& set)
 {
-    return oneLine([&set](auto& out) { eqwToolbar(set, out); });
+    return oneLine<text::Bound>([&set](auto& out) { eqwToolbar(set, out); });
 }
 
 std::string GenerateProgram(const MenuSet& set, ToolbarKind kind)
 {
-    return oneLine([&set, kind](auto& out) { program(set, kind, out); });
+    switch (kind) {
+    case ToolbarKind::Standard:
+        return GenerateStandardMenu(set);
+    case ToolbarKind::Eqw:
+        return GenerateEqwToolbar(set);
+    case ToolbarKind::Zentab:
+    default:
+        return GenerateZentabMatrix(set);
+    }
 }
 
 std::vector<std::string> ProgramLines(const MenuSet& set, ToolbarKind kind)

@@ -21,12 +21,25 @@
 
 namespace barwright::text {
 
+// Every sink takes put(text), put(literal), put(byte) and putAtMost(text,
+// n), the first n bytes of the text. kBound tells a walk that the sink
+// only wants a length no shorter than the text: the walk may then count
+// a text it would leave out, and spare itself looking at it.
 struct Counter {
+    static constexpr bool kBound = false;
     std::size_t size = 0;
     void put(std::string_view s) { size += s.size(); }
     template <std::size_t N>
     void put(const char (&)[N]) { size += N - 1; }
     void put(char) { ++size; }
+    void putAtMost(std::string_view s, std::size_t n) { size += s.size() < n ? s.size() : n; }
+};
+
+// A length the text will not exceed: a cut text counts its whole cut.
+struct Bound : Counter {
+    static constexpr bool kBound = true;
+    using Counter::put;
+    void putAtMost(std::string_view, std::size_t n) { size += n; }
 };
 
 // Copies n bytes between buffers that do not overlap. Texts are short (a
@@ -64,6 +77,7 @@ BARWRIGHT_ALWAYS_INLINE void copyShort(char* to, const char* from, std::size_t n
 }
 
 struct Copier {
+    static constexpr bool kBound = false;
     char* at;
     BARWRIGHT_ALWAYS_INLINE void put(std::string_view s)
     {
@@ -77,6 +91,7 @@ struct Copier {
         at += N - 1;
     }
     BARWRIGHT_ALWAYS_INLINE void put(char c) { *at++ = c; }
+    BARWRIGHT_ALWAYS_INLINE void putAtMost(std::string_view s, std::size_t n) { put(s.substr(0, n)); }
 };
 
 // A string of exactly `size` bytes whose bytes `write` sets, all of them,
@@ -96,6 +111,24 @@ std::string filled(std::size_t size, const Write& write)
 #else
     std::string out(size, '\0');
     write(out.data());
+    return out;
+#endif
+}
+
+// A string of at most `most` bytes, as many as `write` sets through the
+// char pointer it is given; it returns the end of what it wrote.
+template <class Write>
+std::string filledWithin(std::size_t most, const Write& write)
+{
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    std::string out;
+    out.resize_and_overwrite(most, [&](char* data, std::size_t) {
+        return static_cast<std::size_t>(write(data) - data);
+    });
+    return out;
+#else
+    std::string out(most, '\0');
+    out.resize(static_cast<std::size_t>(write(out.data()) - out.data()));
     return out;
 #endif
 }
