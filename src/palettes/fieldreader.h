@@ -81,7 +81,8 @@ private:
 
     void listQuotes();
     void listFor(std::size_t at);
-    bool quotedField(std::size_t& at, std::size_t& first, std::string_view& field) const;
+    static bool quotedField(std::string_view bytes, const std::size_t* quotes, std::size_t count, std::size_t& at,
+                            std::size_t& first, std::string_view& field);
     bool nextGeneral(std::string_view& field);
 
     std::string_view bytes_;
@@ -95,27 +96,30 @@ private:
     std::optional<FieldReader> general_;
 };
 
-// The field at `at` when it is quoted and followed at once by its comma or
-// line end, its quotes being the listed ones from `first` on: the field is
-// given, and `at` and `first` moved past it. Otherwise nothing changes.
-inline bool BufferFieldReader::quotedField(std::size_t& at, std::size_t& first, std::string_view& field) const
+// The field at `at` in `bytes` when it is quoted and followed at once by
+// its comma or line end, its quotes being quotes[first] and quotes[first +
+// 1] of the `count` listed: the field is given, and `at` and `first` moved
+// past it. Otherwise nothing changes.
+inline bool BufferFieldReader::quotedField(std::string_view bytes, const std::size_t* quotes,
+                                                          std::size_t count, std::size_t& at, std::size_t& first,
+                                                          std::string_view& field)
 {
-    if (count_ - first < 2 || quotes_[first] != at)
+    if (count - first < 2 || quotes[first] != at)
         return false;
-    const std::size_t close = quotes_[first + 1];
+    const std::size_t close = quotes[first + 1];
     const std::size_t length = close - at - 1;
     if (length > FieldReader::kMaxFieldBytes)
         return false;
     const std::size_t after = close + 1;
     std::size_t next = after;
-    if (after != bytes_.size()) {
-        const char c = bytes_[after];
+    if (after != bytes.size()) {
+        const char c = bytes[after];
         if (c != ',' && c != '\n' && c != '\r')
             return false;  // something between the closing quote and the delimiter
         // CR LF is one line end.
-        next = after + 1 + (c == '\r' && after + 1 < bytes_.size() && bytes_[after + 1] == '\n');
+        next = after + 1 + (c == '\r' && after + 1 < bytes.size() && bytes[after + 1] == '\n');
     }
-    field = std::string_view(bytes_.data() + at + 1, length);
+    field = std::string_view(bytes.data() + at + 1, length);
     at = next;
     first += 2;
     return true;
@@ -133,7 +137,7 @@ inline bool BufferFieldReader::next(std::string_view& field)
     if (general_)
         return general_->next(field);
     listFor(at_);
-    if (quotedField(at_, first_, field))
+    if (quotedField(bytes_, quotes_.data(), count_, at_, first_, field))
         return true;
     return nextGeneral(field);
 }
@@ -141,20 +145,24 @@ inline bool BufferFieldReader::next(std::string_view& field)
 template <class Visit>
 void BufferFieldReader::each(Visit&& visit)
 {
-    // The place and the next quote are kept in locals while the fields are
-    // handed out: the visitor writes bytes, which could be the members as
-    // far as the compiler knows.
+    // The reader's state is kept in locals while the fields are handed out:
+    // the visitor writes bytes, which could be the members as far as the
+    // compiler knows, and they would be read back after every field.
     std::string_view field;
     if (!general_) {
+        const std::string_view bytes = bytes_;
+        const std::size_t* quotes = quotes_.data();
+        std::size_t count = count_;
         std::size_t at = at_;
         std::size_t first = first_;
         for (;;) {
-            if (count_ - first < 2) {
+            if (count - first < 2) {
                 first_ = first;
                 listFor(at);
                 first = first_;
+                count = count_;
             }
-            if (!quotedField(at, first, field))
+            if (!quotedField(bytes, quotes, count, at, first, field))
                 break;
             if (!visit(field)) {
                 at_ = at;
