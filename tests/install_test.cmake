@@ -33,6 +33,13 @@ execute_process(COMMAND ${installed} --version WORKING_DIRECTORY ${PREFIX}
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "barwright ${VERSION}\n")
   message(FATAL_ERROR "installed --version: rc=${rc} out=[${out}] err=[${err}]")
 endif()
+if(HAS_LINKSCOPE)
+  execute_process(COMMAND ${PREFIX}/bin/linkscope --version WORKING_DIRECTORY ${PREFIX}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^linkscope [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+    message(FATAL_ERROR "installed linkscope --version: rc=${rc} out=[${out}] err=[${err}]")
+  endif()
+endif()
 execute_process(COMMAND ${installed} --print-program std ${PREFIX}/share/barwright/examples/worked.dat
   WORKING_DIRECTORY ${PREFIX} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(expected ":():Prgm:Custom:Title\"Alg\":Item\"x+y\":Item\"sq\":Title\"Trig\":Item\"sin\":Item\"cos\":EndCustm:CustmOn:EndPrgm")

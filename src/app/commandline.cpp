@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "about/display.h"
 #include "files/datfile.h"
 #include "files/regularfile.h"
 #include "generate/generators.h"
@@ -134,24 +135,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
 
 std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env)
 {
-#if defined(__unix__) && !defined(__APPLE__)
-    const std::string platform = env("QT_QPA_PLATFORM");
-    const bool x11 = env("DISPLAY") != "";
-    const bool wayland = env("WAYLAND_DISPLAY") != "";
-    bool found = x11 || wayland;
-    if (platform.rfind("xcb", 0) == 0)
-        found = x11;
-    else if (platform.rfind("wayland", 0) == 0)
-        found = wayland;
-    else if (!platform.empty())
-        found = true;  // offscreen, vnc, eglfs, ...: no display server needed
-    if (!found)
-        return std::string("barwright: the editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
-                           "--print-program and --export-program work without one (see --help)\n");
-#else
-    (void)env;
-#endif
-    return std::nullopt;
+    if (about::DisplayFound(env))
+        return std::nullopt;
+    return std::string("barwright: the editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+                       "--print-program and --export-program work without one (see --help)\n");
 }
 
 }  // namespace barwright

@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
+#include "browser/commandline.h"
 #include "browser/endpoints.h"
 #include "browser/frmbrowser.h"
 #include "browser/webengine.h"
@@ -14,6 +17,12 @@
 
 int main(int argc, char** argv)
 {
+    const auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    if (const auto code = linkscope::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, env))
+        return *code;
 #ifndef _WIN32
     // The engine will not run as root inside its sandbox. The sandbox is
     // never turned off here: whoever starts Linkscope as root decides that.
