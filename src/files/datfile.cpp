@@ -80,7 +80,7 @@ void ReadMenuSet(std::istream& in, MenuSet& set)
     }
 }
 
-void ReadMenuSet(std::string_view bytes, MenuSet& set)
+BARWRIGHT_FLATTEN void ReadMenuSet(std::string_view bytes, MenuSet& set)
 {
     BufferFieldReader reader(bytes);
     MenuFields fields(set);

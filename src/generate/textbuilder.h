@@ -11,12 +11,18 @@
 // A walk over a set's texts is inlined into the function that owns the
 // copier: the write position then stays in a register instead of being
 // stored and read back around every byte written through a char pointer.
+// BARWRIGHT_FLATTEN asks for everything a function calls to be inlined
+// into it, the standard library's string operations too, whatever the
+// optimisation level.
 #if defined(_MSC_VER) && !defined(__clang__)
 #define BARWRIGHT_ALWAYS_INLINE __forceinline
+#define BARWRIGHT_FLATTEN
 #elif defined(__GNUC__) || defined(__clang__)
 #define BARWRIGHT_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define BARWRIGHT_FLATTEN [[gnu::flatten]]
 #else
 #define BARWRIGHT_ALWAYS_INLINE inline
+#define BARWRIGHT_FLATTEN
 #endif
 
 namespace barwright::text {

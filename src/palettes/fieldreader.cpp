@@ -74,10 +74,14 @@ std::size_t listQuotesIn(const char* data, std::size_t& at, std::size_t end, std
         std::uint64_t hits = quotesIn64(data + at);
         const std::size_t n = countBits(hits);
         std::size_t* out = quotes + count;
-        for (int k = 0; k < 4; ++k) {
-            out[k] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
-            hits &= hits - 1;
-        }
+        out[0] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+        hits &= hits - 1;
+        out[1] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+        hits &= hits - 1;
+        out[2] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+        hits &= hits - 1;
+        out[3] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
+        hits &= hits - 1;
         for (std::size_t k = 4; k < n; ++k) {
             out[k] = at + static_cast<std::size_t>(std::countr_zero(hits | kTopBit));
             hits &= hits - 1;
@@ -110,10 +114,14 @@ __attribute__((target("avx2,bmi,popcnt"))) std::size_t listQuotesWide(const char
                                    << 32;
         const auto n = static_cast<std::size_t>(_mm_popcnt_u64(hits));
         std::size_t* out = quotes + count;
-        for (int k = 0; k < 4; ++k) {
-            out[k] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
-            hits = _blsr_u64(hits);
-        }
+        out[0] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+        hits = _blsr_u64(hits);
+        out[1] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+        hits = _blsr_u64(hits);
+        out[2] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+        hits = _blsr_u64(hits);
+        out[3] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
+        hits = _blsr_u64(hits);
         for (std::size_t k = 4; k < n; ++k) {
             out[k] = at + static_cast<std::size_t>(_tzcnt_u64(hits));
             hits = _blsr_u64(hits);
