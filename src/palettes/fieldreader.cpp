@@ -60,15 +60,17 @@ std::size_t countBits(std::uint64_t x)
     return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
 }
 
-// Lists the quotes of the whole 64-byte words in [at, end) after the
-// `count` already in `quotes`, moves `at` past them and returns the new
-// count. Four places are written for every word whatever it holds; the
-// count says how many of them hold quotes. Rarely a word holds more.
 // The top bit keeps a word's lowest bit where it is and spares the
 // processor a test for an empty word.
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
-std::size_t listQuotesIn(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes, std::size_t count)
+}  // namespace
+
+namespace quotelist {
+
+// Four places are written for every word whatever it holds; the count says
+// how many of them hold quotes. Rarely a word holds more.
+std::size_t ListQuotesNarrow(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes, std::size_t count)
 {
     for (; at + 64 <= end; at += 64) {
         std::uint64_t hits = quotesIn64(data + at);
@@ -92,15 +94,14 @@ std::size_t listQuotesIn(const char* data, std::size_t& at, std::size_t end, std
 }
 
 #if defined(BARWRIGHT_WIDE_QUOTES)
-// The same with 32-byte compares and the processor's own bit counting,
-// where it has them (checked once, at the first use).
+// Checked once, at the first use.
 bool WideQuotesWork()
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("popcnt");
 }
 
-__attribute__((target("avx2,bmi,popcnt"))) std::size_t listQuotesWide(const char* data, std::size_t& at,
+__attribute__((target("avx2,bmi,popcnt"))) std::size_t ListQuotesWide(const char* data, std::size_t& at,
                                                                        std::size_t end, std::size_t* quotes,
                                                                        std::size_t count)
 {
@@ -130,9 +131,19 @@ __attribute__((target("avx2,bmi,popcnt"))) std::size_t listQuotesWide(const char
     }
     return count;
 }
+#else
+bool WideQuotesWork()
+{
+    return false;
+}
+
+std::size_t ListQuotesWide(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes, std::size_t count)
+{
+    return ListQuotesNarrow(data, at, end, quotes, count);
+}
 #endif
 
-}  // namespace
+}  // namespace quotelist
 
 FieldReader::FieldReader(std::istream& in) : buf_(in.rdbuf())
 {
@@ -332,13 +343,11 @@ void BufferFieldReader::listQuotes()
     const char* data = bytes_.data();
     const std::size_t end = std::min(bytes_.size(), listed_ + kBlock);
     std::size_t at = listed_;
-#if defined(BARWRIGHT_WIDE_QUOTES)
-    static const bool wide = WideQuotesWork();
+    static const bool wide = quotelist::WideQuotesWork();
     if (wide)
-        count = listQuotesWide(data, at, end, quotes, count);
+        count = quotelist::ListQuotesWide(data, at, end, quotes, count);
     else
-#endif
-        count = listQuotesIn(data, at, end, quotes, count);
+        count = quotelist::ListQuotesNarrow(data, at, end, quotes, count);
     for (; at < end; ++at)
         if (data[at] == '"')
             quotes[count++] = at;

@@ -59,6 +59,24 @@ private:
     bool failed_ = false;
 };
 
+// The quote listers BufferFieldReader chooses between, declared here for
+// the tests, which hold them to each other.
+namespace quotelist {
+
+// Lists the positions of the double quotes in the whole 64-byte words of
+// data[at, end) into `quotes` after the `count` already there, moves `at`
+// past those words and returns the new count. `quotes` must have room for
+// the quotes and 4 places more.
+std::size_t ListQuotesNarrow(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes,
+                             std::size_t count);
+// The same with 32-byte compares and the processor's bit instructions:
+// call it only where WideQuotesWork() says so.
+std::size_t ListQuotesWide(const char* data, std::size_t& at, std::size_t end, std::size_t* quotes,
+                           std::size_t count);
+bool WideQuotesWork();
+
+}  // namespace quotelist
+
 // The same fields, read from bytes in memory with the quotes found ahead:
 // the quotes of a block of bytes are listed in one pass, and a field that
 // is quoted and followed at once by its comma or line end is read from that

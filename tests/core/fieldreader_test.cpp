@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <algorithm>
 #include <ios>
 #include <sstream>
@@ -223,4 +224,41 @@ TEST(FieldReader, AReadErrorEndsTheReadingAfterTheFieldsBeforeIt)
     EXPECT_LT(read, 3000);
     EXPECT_EQ(field, "");
     EXPECT_FALSE(reader.next(field));
+}
+
+// Both quote listers find every quote, in order, in whole 64-byte words
+// from any start, whatever the density: none, a few, every byte.
+TEST(QuoteLists, NarrowAndWideListEveryQuoteOfTheWholeWords)
+{
+    namespace ql = barwright::quotelist;
+    std::uint32_t seed = 12345;
+    const auto random = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (unsigned density : {0u, 1u, 5u, 30u, 100u}) {  // quotes in a hundred bytes
+        std::string bytes(1000, 'x');
+        for (char& c : bytes)
+            if (random() % 100 < density)
+                c = '"';
+        for (std::size_t start : {0u, 1u, 63u, 100u}) {
+            std::vector<std::size_t> expected = {7};  // one listed before
+            const std::size_t end = start + (bytes.size() - start) / 64 * 64;
+            for (std::size_t k = start; k < end; ++k)
+                if (bytes[k] == '"')
+                    expected.push_back(k);
+            for (bool wide : {false, true}) {
+                if (wide && !ql::WideQuotesWork())
+                    continue;
+                std::vector<std::size_t> quotes(bytes.size() + 8, 0);
+                quotes[0] = 7;
+                std::size_t at = start;
+                const std::size_t count = wide ? ql::ListQuotesWide(bytes.data(), at, bytes.size(), quotes.data(), 1)
+                                               : ql::ListQuotesNarrow(bytes.data(), at, bytes.size(), quotes.data(), 1);
+                quotes.resize(count);
+                EXPECT_EQ(quotes, expected) << (wide ? "wide" : "narrow") << ", density " << density << ", start " << start;
+                EXPECT_EQ(at, end);
+            }
+        }
+    }
 }
