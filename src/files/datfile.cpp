@@ -38,8 +38,8 @@ std::string WriteMenuSet(const MenuSet& set)
 
 namespace {
 
-// Takes the fields in the order the file holds them: each menu's name, then for
-// each item the item and its descriptions. Each text is copied into the
+// Takes the fields in the order the file holds them: each menu's name, then
+// for each item the item and its descriptions. Each text is copied into the
 // string already in its place, which keeps its room from the last load; a
 // place the fields do not reach is left as it was.
 class MenuFields {
@@ -49,7 +49,9 @@ public:
     BARWRIGHT_ALWAYS_INLINE bool operator()(std::string_view field)
     {
         ToolbarMenu& menu = set_.Menus[menu_];
-        std::string& target = item_ == 0 ? menu.Title : description_ == 0 ? menu.Items[item_] : menu.Descriptions[item_][description_];
+        std::string& target = item_ == 0          ? menu.Title
+                              : description_ == 0 ? menu.Items[item_]
+                                                  : menu.Descriptions[item_][description_];
         text::assign(target, field);
         if (item_ == 0 || ++description_ > kDescriptions) {
             description_ = 0;

@@ -118,9 +118,8 @@ private:
 // its comma or line end, its quotes being quotes[first] and quotes[first +
 // 1] of the `count` listed: the field is given, and `at` and `first` moved
 // past it. Otherwise nothing changes.
-inline bool BufferFieldReader::quotedField(std::string_view bytes, const std::size_t* quotes,
-                                                          std::size_t count, std::size_t& at, std::size_t& first,
-                                                          std::string_view& field)
+inline bool BufferFieldReader::quotedField(std::string_view bytes, const std::size_t* quotes, std::size_t count,
+                                           std::size_t& at, std::size_t& first, std::string_view& field)
 {
     if (count - first < 2 || quotes[first] != at)
         return false;
@@ -143,7 +142,8 @@ inline bool BufferFieldReader::quotedField(std::string_view bytes, const std::si
     return true;
 }
 
-// Lists quotes until the field at at_ has its two, or lies past the bound.
+// Lists quotes until the field at `at` has its two listed, or they would
+// lie past the bound.
 inline void BufferFieldReader::listFor(std::size_t at)
 {
     while (count_ - first_ < 2 && listed_ < bytes_.size() && listed_ <= at + FieldReader::kMaxFieldBytes + 1)
