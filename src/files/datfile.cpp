@@ -93,13 +93,22 @@ bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
 {
     // Only a regular file is read; a device or a pipe is refused without
     // waiting. A read that fails midway keeps what came before it.
+    // A file longer than any set the program writes (eight menus of fields
+    // at their bound come to 3 MB) is read as a stream, only as far as its
+    // fields go: a crafted file of gigabytes costs what is read of it.
+    constexpr std::size_t kWholeFileLimit = 4u << 20;
     std::string bytes;
-    const ReadOutcome outcome = ReadRegularFile(path, bytes);
+    bool streamed = false;
+    const ReadOutcome outcome = ReadRegularFile(path, bytes, kWholeFileLimit, [&set, &streamed](std::istream& in) {
+        streamed = true;
+        ReadMenuSet(in, set);
+    });
     if (outcome == ReadOutcome::CannotOpen || outcome == ReadOutcome::NotRegular) {
         set.MenuCount = 0;
         return false;
     }
-    ReadMenuSet(std::string_view(bytes), set);
+    if (!streamed)
+        ReadMenuSet(std::string_view(bytes), set);
     return true;
 }
 

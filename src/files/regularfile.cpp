@@ -1,7 +1,9 @@
 #include "files/regularfile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <streambuf>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -44,7 +46,48 @@ bool IsRegularFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+namespace {
+
+#ifdef BARWRIGHT_POSIX_FILES
+// An open file as a stream, read a chunk at a time.
+class FdBuf : public std::streambuf {
+public:
+    explicit FdBuf(int fd) : fd_(fd) {}
+
+    bool failed = false;  // a read failed; the stream ended there
+
+protected:
+    int_type underflow() override
+    {
+        for (;;) {
+            const ssize_t got = ::read(fd_, chunk_, sizeof chunk_);
+            if (got > 0) {
+                setg(chunk_, chunk_, chunk_ + got);
+                return traits_type::to_int_type(chunk_[0]);
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                failed = true;
+            return traits_type::eof();
+        }
+    }
+
+private:
+    int fd_;
+    char chunk_[65536];
+};
+#endif
+
+}  // namespace
+
 ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes)
+{
+    return ReadRegularFile(path, bytes, static_cast<std::size_t>(-1), {});
+}
+
+ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
+                            const std::function<void(std::istream&)>& longer)
 {
     bytes.clear();
 #ifdef BARWRIGHT_POSIX_FILES
@@ -57,6 +100,13 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& byte
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return ReadOutcome::NotRegular;
+    }
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > wholeLimit) {
+        FdBuf buf(fd);
+        std::istream in(&buf);
+        longer(in);
+        ::close(fd);
+        return buf.failed ? ReadOutcome::ReadError : ReadOutcome::Read;
     }
     if (st.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -78,6 +128,12 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& byte
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return ReadOutcome::CannotOpen;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > wholeLimit) {
+        longer(in);
+        return in.bad() ? ReadOutcome::ReadError : ReadOutcome::Read;
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.bad() ? ReadOutcome::ReadError : ReadOutcome::Read;
 #endif

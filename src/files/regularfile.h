@@ -4,7 +4,10 @@
 // are refused before any byte is read, and the open itself never waits.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <string>
 
 namespace barwright {
@@ -25,5 +28,11 @@ enum class ReadOutcome { Read, CannotOpen, NotRegular, ReadError };
 // checked on the open handle, so a name changed meanwhile cannot make it
 // wait either.
 ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes);
+
+// The same for a file of at most `wholeLimit` bytes. A longer one is not
+// read whole: `longer` gets it as a stream and reads as far as it wants, so
+// a huge file costs what is read of it. `bytes` is then empty.
+ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
+                            const std::function<void(std::istream&)>& longer);
 
 }  // namespace barwright

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -297,3 +298,70 @@ TEST(DatFile, OnlyRegularFilesAreReadAndNothingWaits)
     fs::remove_all(dir);
 }
 #endif
+
+namespace {
+
+#if defined(__linux__)
+// Bytes this process has read from files so far.
+std::uint64_t bytesReadByThisProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+#endif
+
+}  // namespace
+
+// A file longer than any set the program writes is read as a stream, as
+// far as its fields go, and reads as the same bytes in memory would: a set
+// with megabytes after it, a set after megabytes of blanks, and a crafted
+// file of 64 MB whose first field never ends, of which only a little is read.
+TEST(DatFile, LongFilesAreReadOnlyAsFarAsTheirFieldsGo)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "barwright-long-files";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string set = WriteMenuSet(test::largestSet());
+    const auto write = [&dir](const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    };
+    struct Case {
+        fs::path path;
+        std::string bytes;
+    };
+    const std::string trailing = set + std::string(5u << 20, 'x');
+    const std::string blanks = std::string(5u << 20, ' ') + set;
+    for (const Case& c : {Case{write("trailing.dat", trailing), trailing}, Case{write("blanks.dat", blanks), blanks}}) {
+        MenuSet fromFile;
+        ASSERT_TRUE(ReadMenuSetFile(c.path, fromFile)) << c.path;
+        const MenuSet inMemory = readString(c.bytes);
+        EXPECT_EQ(fromFile.MenuCount, kMaxMenus) << c.path;
+        EXPECT_TRUE(sameRecords(fromFile, inMemory)) << c.path;
+    }
+
+    const fs::path crafted = dir / "crafted.dat";
+    {
+        std::ofstream out(crafted, std::ios::binary);
+        out << '"';
+        const std::string block(1u << 20, 'x');
+        for (int k = 0; k < 64; ++k)
+            out << block;
+    }
+#if defined(__linux__)
+    const std::uint64_t before = bytesReadByThisProcess();
+#endif
+    MenuSet none;
+    EXPECT_TRUE(ReadMenuSetFile(crafted, none));
+    EXPECT_EQ(none.MenuCount, 0);
+#if defined(__linux__)
+    EXPECT_LT(bytesReadByThisProcess() - before, 1u << 20) << "the reader should stop at the first overlong field";
+#endif
+    fs::remove_all(dir);
+}
