@@ -81,11 +81,6 @@ private:
 
 }  // namespace
 
-ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes)
-{
-    return ReadRegularFile(path, bytes, static_cast<std::size_t>(-1), {});
-}
-
 ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
                             const std::function<void(std::istream&)>& longer)
 {

@@ -23,15 +23,13 @@ bool IsRegularFile(const std::filesystem::path& path);
 
 enum class ReadOutcome { Read, CannotOpen, NotRegular, ReadError };
 
-// Reads the whole of a regular file into `bytes` (emptied first). Anything
-// else is refused without waiting: the file is opened without blocking and
-// checked on the open handle, so a name changed meanwhile cannot make it
-// wait either.
-ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes);
-
-// The same for a file of at most `wholeLimit` bytes. A longer one is not
-// read whole: `longer` gets it as a stream and reads as far as it wants, so
-// a huge file costs what is read of it. `bytes` is then empty.
+// Reads the whole of a regular file of at most `wholeLimit` bytes into
+// `bytes` (emptied first). A longer one is not read whole: `longer` gets it
+// as a stream and reads as far as it wants, so a huge file costs what is
+// read of it; `bytes` then stays empty. Anything but a regular file is
+// refused without waiting: the file is opened without blocking and checked
+// on the open handle, so a name changed meanwhile cannot make it wait
+// either.
 ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
                             const std::function<void(std::istream&)>& longer);
 

@@ -140,25 +140,35 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
     out.put("EndPrgm");
 }
 
+// For each menu a "Title" statement and an "Item" statement for each item
+// it has up to `lastSlot`, the item cut short; `afterItem(out, menu, item)`
+// adds what the kind writes after an item's text.
+template <class Out, class AfterItem>
+BARWRIGHT_ALWAYS_INLINE void titlesAndItems(const MenuSet& set, Out& out, int lastSlot, const AfterItem& afterItem)
+{
+    for (int m = 1; m <= set.MenuCount; ++m) {
+        const ToolbarMenu& menu = set.Menus[m];
+        out.put("Title");
+        quoted(out, menu.Title);
+        out.next();
+        for (int i = 1; i <= lastSlot; ++i) {
+            if (leftOut<Out>(menu.Items[i]))
+                continue;
+            out.put("Item");
+            quotedShortItem(out, menu.Items[i]);
+            afterItem(out, m, i);
+            out.next();
+        }
+    }
+}
+
 template <class Out>
 BARWRIGHT_ALWAYS_INLINE void standardMenu(const MenuSet& set, Out& out)
 {
     programStart(out);
     out.put("Custom");
     out.next();
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
-        out.put("Title");
-        quoted(out, menu.Title);
-        out.next();
-        for (int i = 1; i <= kEditedItems; ++i) {
-            if (leftOut<Out>(menu.Items[i]))
-                continue;
-            out.put("Item");
-            quotedShortItem(out, menu.Items[i]);
-            out.next();
-        }
-    }
+    titlesAndItems(set, out, kEditedItems, [](Out&, int, int) {});
     out.put("EndCustm");
     out.next();
     out.put("CustmOn");
@@ -180,21 +190,10 @@ BARWRIGHT_ALWAYS_INLINE void eqwToolbar(const MenuSet& set, Out& out)
     out.next();
     out.put("Toolbar");
     out.next();
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
-        out.put("Title");
-        quoted(out, menu.Title);
-        out.next();
-        for (int i = 1; i <= kItemSlots; ++i) {
-            if (leftOut<Out>(menu.Items[i]))
-                continue;
-            out.put("Item");
-            quotedShortItem(out, menu.Items[i]);
-            out.put(',');
-            label(out, m, i);
-            out.next();
-        }
-    }
+    titlesAndItems(set, out, kItemSlots, [](Out& o, int m, int i) {
+        o.put(',');
+        label(o, m, i);
+    });
     out.put("EndTBar");
     out.next();
     out.put("Return");

@@ -100,29 +100,10 @@ struct Copier {
     BARWRIGHT_ALWAYS_INLINE void putAtMost(std::string_view s, std::size_t n) { put(s.substr(0, n)); }
 };
 
-// A string of exactly `size` bytes whose bytes `write` sets, all of them,
-// through the char pointer it is given.
-template <class Write>
-std::string filled(std::size_t size, const Write& write)
-{
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    // The size the operation is handed is not used: libstdc++ 12 hands it
-    // the new capacity instead when the string grows.
-    std::string out;
-    out.resize_and_overwrite(size, [&](char* data, std::size_t) {
-        write(data);
-        return size;
-    });
-    return out;
-#else
-    std::string out(size, '\0');
-    write(out.data());
-    return out;
-#endif
-}
-
 // A string of at most `most` bytes, as many as `write` sets through the
-// char pointer it is given; it returns the end of what it wrote.
+// char pointer it is given; it returns the end of what it wrote. The size
+// the string hands its operation is not used: libstdc++ 12 hands it the new
+// capacity instead when the string grows.
 template <class Write>
 std::string filledWithin(std::size_t most, const Write& write)
 {
@@ -160,9 +141,10 @@ std::string build(const Build& build)
 {
     Counter counter;
     build(counter);
-    return filled(counter.size, [&build](char* data) {
+    return filledWithin(counter.size, [&build](char* data) {
         Copier copier{data};
         build(copier);
+        return copier.at;
     });
 }
 
