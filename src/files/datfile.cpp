@@ -39,54 +39,49 @@ std::string WriteMenuSet(const MenuSet& set)
 namespace {
 
 // Takes the fields in the order the file holds them: each menu's name, then
-// for each item the item and its descriptions. Each text is copied into the
-// string already in its place, which keeps its room from the last load; a
-// place the fields do not reach is left as it was.
-class MenuFields {
-public:
-    explicit MenuFields(MenuSet& set) : set_(set) { set_.MenuCount = 0; }
-
-    BARWRIGHT_ALWAYS_INLINE bool operator()(std::string_view field)
-    {
-        ToolbarMenu& menu = set_.Menus[menu_];
-        std::string& target = item_ == 0          ? menu.Title
-                              : description_ == 0 ? menu.Items[item_]
-                                                  : menu.Descriptions[item_][description_];
+// for each item the item and its descriptions, until take(field) has none
+// left or eight menus are read. Each text is copied into the string already
+// in its place, which keeps its room from the last load; a place the fields
+// do not reach is left as it was.
+template <class Take>
+BARWRIGHT_ALWAYS_INLINE void readMenus(Take& take, MenuSet& set)
+{
+    set.MenuCount = 0;
+    std::string_view field;
+    const auto into = [&take, &field](std::string& target) {
+        if (!take(field))
+            return false;
         text::assign(target, field);
-        if (item_ == 0 || ++description_ > kDescriptions) {
-            description_ = 0;
-            if (++item_ > kEditedItems) {
-                item_ = 0;
-                ++set_.MenuCount;
-                ++menu_;
-            }
+        return true;
+    };
+    for (int m = 1; m <= kMaxMenus; ++m) {
+        ToolbarMenu& menu = set.Menus[m];
+        if (!into(menu.Title))
+            return;
+        for (int i = 1; i <= kEditedItems; ++i) {
+            if (!into(menu.Items[i]))
+                return;
+            for (int d = 1; d <= kDescriptions; ++d)
+                if (!into(menu.Descriptions[i][d]))
+                    return;
         }
-        return menu_ <= kMaxMenus;
+        ++set.MenuCount;
     }
-
-private:
-    MenuSet& set_;
-    int menu_ = 1;
-    int item_ = 0;         // 0 while the menu's name is next
-    int description_ = 0;  // 0 while the item itself is next
-};
+}
 
 }  // namespace
 
 void ReadMenuSet(std::istream& in, MenuSet& set)
 {
     FieldReader reader(in);
-    MenuFields fields(set);
-    std::string_view field;
-    while (reader.next(field) && fields(field)) {
-    }
+    const auto take = [&reader](std::string_view& field) { return reader.next(field); };
+    readMenus(take, set);
 }
 
 BARWRIGHT_FLATTEN void ReadMenuSet(std::string_view bytes, MenuSet& set)
 {
     BufferFieldReader reader(bytes);
-    MenuFields fields(set);
-    reader.each(fields);
+    reader.walk([&set](auto& take) { readMenus(take, set); });
 }
 
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)

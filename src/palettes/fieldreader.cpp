@@ -356,6 +356,11 @@ void BufferFieldReader::listQuotes()
     listed_ = end;
 }
 
+bool BufferFieldReader::nextOutOfLine(std::string_view& field)
+{
+    return next(field);
+}
+
 bool BufferFieldReader::nextGeneral(std::string_view& field)
 {
     general_.emplace(bytes_.substr(std::min(at_, bytes_.size())));

@@ -93,8 +93,19 @@ public:
     // visit returns false or no field is left.
     template <class Visit>
     void each(Visit&& visit);
+    // Runs walk(take), where take(field) gives the fields next() would, in
+    // turn, and returns false when none is left. While walk runs the
+    // reader's place is held in `take`, which a caller that inlines it all
+    // keeps in registers: written through a char pointer, the members could
+    // be any of the bytes written, as far as the compiler knows, and would
+    // be read back after every field.
+    template <class Walk>
+    void walk(Walk&& walk);
 
 private:
+    class Taker;
+    friend class Taker;
+
     static constexpr std::size_t kBlock = 2048;  // bytes whose quotes are listed at a time
 
     void listQuotes();
@@ -102,6 +113,7 @@ private:
     static bool quotedField(std::string_view bytes, const std::size_t* quotes, std::size_t count, std::size_t& at,
                             std::size_t& first, std::string_view& field);
     bool nextGeneral(std::string_view& field);
+    bool nextOutOfLine(std::string_view& field);
 
     std::string_view bytes_;
     std::size_t at_ = 0;       // where the next field starts
@@ -160,42 +172,68 @@ inline bool BufferFieldReader::next(std::string_view& field)
     return nextGeneral(field);
 }
 
+// The reader's place while a walk runs. A field read from the listed
+// quotes is read here; anything else (more quotes to list, or a field the
+// general reader takes) goes through the reader, out of line.
+class BufferFieldReader::Taker {
+public:
+    explicit Taker(BufferFieldReader& reader)
+        : reader_(reader), bytes_(reader.bytes_), quotes_(reader.quotes_.data()), count_(reader.count_),
+          at_(reader.at_), first_(reader.first_), general_(reader.general_.has_value())
+    {
+    }
+
+    bool operator()(std::string_view& field)
+    {
+        if (!general_ && quotedField(bytes_, quotes_, count_, at_, first_, field))
+            return true;
+        // The field goes out of line through a copy: were its own address
+        // to leave, it would have to live in memory on the fast path too.
+        leave();
+        std::string_view read;
+        const bool ok = reader_.nextOutOfLine(read);
+        field = read;
+        count_ = reader_.count_;
+        at_ = reader_.at_;
+        first_ = reader_.first_;
+        general_ = reader_.general_.has_value();
+        return ok;
+    }
+
+    // Hands the place back to the reader.
+    void leave()
+    {
+        reader_.at_ = at_;
+        reader_.first_ = first_;
+    }
+
+private:
+    BufferFieldReader& reader_;
+    const std::string_view bytes_;
+    const std::size_t* const quotes_;
+    std::size_t count_;
+    std::size_t at_;
+    std::size_t first_;
+    bool general_;
+};
+
+template <class Walk>
+void BufferFieldReader::walk(Walk&& walk)
+{
+    Taker take(*this);
+    walk(take);
+    take.leave();
+}
+
 template <class Visit>
 void BufferFieldReader::each(Visit&& visit)
 {
-    // The reader's state is kept in locals while the fields are handed out:
-    // the visitor writes bytes, which could be the members as far as the
-    // compiler knows, and they would be read back after every field.
-    std::string_view field;
-    if (!general_) {
-        const std::string_view bytes = bytes_;
-        const std::size_t* quotes = quotes_.data();
-        std::size_t count = count_;
-        std::size_t at = at_;
-        std::size_t first = first_;
-        for (;;) {
-            if (count - first < 2) {
-                first_ = first;
-                listFor(at);
-                first = first_;
-                count = count_;
-            }
-            if (!quotedField(bytes, quotes, count, at, first, field))
-                break;
-            if (!visit(field)) {
-                at_ = at;
-                first_ = first;
+    walk([&visit](Taker& take) {
+        std::string_view field;
+        while (take(field))
+            if (!visit(field))
                 return;
-            }
-        }
-        at_ = at;
-        first_ = first;
-        if (!nextGeneral(field) || !visit(field))
-            return;
-    }
-    while (general_->next(field))
-        if (!visit(field))
-            return;
+    });
 }
 
 }  // namespace barwright
