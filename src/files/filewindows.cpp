@@ -99,6 +99,9 @@ OpenFileWindow::OpenFileWindow(QWidget* parent) : FileWindow(parent, QStringLite
     DeleteFileCmd = button(this, "DeleteFileCmd", QStringLiteral("Delete"), twips(2640, 840, 735, 315));
     DeleteFileCmd->setToolTip(QStringLiteral("Delete selected file from disk"));
     ExitLoad = button(this, "ExitLoad", QStringLiteral("Cancel"), twips(2640, 1320, 735, 315));
+    // Enter on a name, or a double click on it, opens it as the Open button
+    // does (and does nothing while that button is disabled).
+    connect(FileListing, &QListWidget::itemActivated, CommandLoad, &QPushButton::click);
 }
 
 SaveAsWindow::SaveAsWindow(QWidget* parent) : FileWindow(parent, QStringLiteral("Save As"), 4590, 2850)

@@ -528,6 +528,7 @@ private slots:
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QTest::keyClick(save->FileNameTxt, Qt::Key_Return);
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::keyClick(open->FileListing, Qt::Key_Return);  // Enter on the name opens nothing either
         QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!answerer.shown.seen);

@@ -234,6 +234,38 @@ private slots:
         QCOMPARE(main_->Item[1]->text(), QString(59, QLatin1Char('i')));
     }
 
+    // The keyboard way and the double click open a name as the button does.
+    void enterOrADoubleClickOnANameOpensIt_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("Down, then Enter") << true;
+        QTest::newRow("double click") << false;
+    }
+
+    void enterOrADoubleClickOnANameOpensIt()
+    {
+        QFETCH(bool, byKeys);
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        writeFile(QStringLiteral("b.dat"), "");
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        QListWidget* list = open->FileListing;
+        if (byKeys) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);  // the first name
+            QCOMPARE(SelectedFileName(list), QStringLiteral("a.dat"));
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            const QPoint at = list->visualItemRect(list->item(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
+        QVERIFY(!open->isVisible());
+        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->Title->text(), QStringLiteral("Alg"));
+    }
+
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
     {
         writeFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
