@@ -8,10 +8,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
 // A walk over a set's texts is inlined into the function that owns the
 // copier: the write position then stays in a register instead of being
 // stored and read back around every byte written through a char pointer.
@@ -55,33 +51,22 @@ struct Bound : Counter {
 // Copies n bytes between buffers that do not overlap. Texts are short (a
 // few dozen bytes): two or four fixed-size moves whose ends overlap beat a
 // call to memcpy for each.
-BARWRIGHT_ALWAYS_INLINE void move16(char* to, const char* from)
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    // Spelled as a vector load and store: as a memcpy, GCC may also park
-    // the 16 bytes on the stack.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
-#else
-    std::memcpy(to, from, 16);
-#endif
-}
-
 BARWRIGHT_ALWAYS_INLINE void copyShort(char* to, const char* from, std::size_t n)
 {
     if (n > 16) {
         // Whole 16-byte moves, then the last 16 bytes, which may overlap
         // the one before. Up to 64 bytes (every text a box holds) the
         // moves are spelled out.
-        move16(to, from);
+        std::memcpy(to, from, 16);
         if (n > 32) {
-            move16(to + 16, from + 16);
+            std::memcpy(to + 16, from + 16, 16);
             if (n > 48) {
-                move16(to + 32, from + 32);
+                std::memcpy(to + 32, from + 32, 16);
                 for (std::size_t k = 48; k + 16 < n; k += 16)
-                    move16(to + k, from + k);
+                    std::memcpy(to + k, from + k, 16);
             }
         }
-        move16(to + n - 16, from + n - 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
         return;
     }
     if (n >= 8) {
