@@ -125,13 +125,17 @@ void Application::showPreview(bool on)
         connect(preview_, &ToolbarPreviewWindow::setRequested, this, &Application::updatePreview);
         // The window is only a QObject by now: forget it before the menu
         // entry's toggle looks at it.
+        // When the main window goes first, the preview goes with it, as its
+        // child: by then there is no entry left to uncheck.
         connect(preview_, &QObject::destroyed, this, [this] {
             preview_.clear();
-            main_->previewMenu->setChecked(false);
+            if (main_)
+                main_->previewMenu->setChecked(false);
         });
-        // Beside the main window, at its right edge.
-        const QRect frame = main_->frameGeometry();
-        preview_->move(frame.right() + 1, frame.top());
+        // Beside the main window, clear of it and of the palette windows
+        // where the screen has room.
+        preview_->adjustSize();
+        palettes_->placeBeside(preview_);
     }
     preview_->show();
     preview_->raise();

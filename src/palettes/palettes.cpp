@@ -1,5 +1,7 @@
 #include "palettes/palettes.h"
 
+#include <vector>
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -150,13 +152,18 @@ PaletteWindowBase* Palettes::load(PaletteWindow which)
     return window;
 }
 
+// The title bar and border the window system adds around a window, as it
+// adds them around the main window.
+QSize Palettes::decoration() const
+{
+    return host_.window->frameGeometry().size() - host_.window->geometry().size();
+}
+
 void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
 {
     window->setPlaced();
     const QRect mainOuter = host_.window->frameGeometry();
-    // The title bar and border the window system adds around a window, as
-    // it adds them around the main window.
-    const QSize decoration = mainOuter.size() - host_.window->geometry().size();
+    const QSize decoration = this->decoration();
     int symbolsOuterHeight = 0;
     if (SymbolsForm* symbols = symbolsForm(); symbols && symbols->isVisible())
         symbolsOuterHeight = symbols->frameGeometry().height();
@@ -168,6 +175,20 @@ void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
     if (const QScreen* screen = host_.window->screen())
         frame = KeepInside(frame, boxOf(screen->availableGeometry()));
     window->move(frame.left, frame.top);
+}
+
+void Palettes::placeBeside(QWidget* window) const
+{
+    std::vector<ScreenBox> shown;
+    for (const PaletteWindow which : kStartupOrder)
+        if (const PaletteWindowBase* palette = loaded(which); palette && palette->isVisible())
+            shown.push_back(boxOf(palette->frameGeometry()));
+    const QScreen* screen = host_.window->screen();
+    const QRect area = screen ? screen->availableGeometry() : host_.window->frameGeometry();
+    const QSize outer = window->size() + decoration();
+    const ScreenPoint at =
+        FreePlaceBeside(boxOf(host_.window->frameGeometry()), shown, outer.width(), outer.height(), boxOf(area));
+    window->move(at.x, at.y);
 }
 
 void Palettes::showWindow(PaletteWindow which, bool activate)

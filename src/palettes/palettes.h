@@ -59,6 +59,11 @@ public:
     CommandsForm* commandsForm() const;
     CustomForm* customForm() const;
 
+    // Moves `window` (not shown yet, at its own size) to where it covers
+    // neither the main window nor a palette window that is shown, beside
+    // them, where the screen has room for that.
+    void placeBeside(QWidget* window) const;
+
     // Start-up: the symbol panel's list is read in every case.
     void loadSymbols();
     // Start-up, by the screen's height: on a large screen the three windows
@@ -86,6 +91,7 @@ private:
     void showWindow(PaletteWindow which, bool activate = true);
     void hideWindow(PaletteWindow which);
     void place(PaletteWindowBase* window, PaletteWindow which);
+    QSize decoration() const;
     void showAtStartUp();
     void fillCommandsPanel();
     void fillCustomPanel();

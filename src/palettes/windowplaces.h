@@ -1,11 +1,13 @@
 // Where the floating palette windows go, and the order in which they open
 // and close. The windows stand around the main window: symbols to its right
 // at the top, custom commands to its right below the symbols, commands
-// below it; none is ever placed out of the user's reach.
+// below it; none is ever placed out of the user's reach. Another window that
+// opens beside them (the toolbar preview) takes a free place.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace barwright {
 
@@ -34,6 +36,16 @@ ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter,
 // the area keeps its top left corner in the area, so its title bar and close
 // box stay reachable.
 ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area);
+
+// Where a window whose outer frame is `width` x `height` opens beside the
+// main window. The places tried, in turn: right of the main window at its
+// top, right of each of `shown` (the windows already on the screen) at its
+// top, left of the main window at its top, below the main window at its
+// left, below each of `shown` at its left; each kept inside `area`. The
+// first that covers neither the main window nor any of `shown` is taken;
+// without one, the first that covers the least of them.
+ScreenPoint FreePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBox> shown, int width, int height,
+                            const ScreenBox& area);
 
 // The order start-up opens the windows in on a large screen.
 inline constexpr std::array<PaletteWindow, 3> kStartupOrder{PaletteWindow::Symbols, PaletteWindow::Custom,

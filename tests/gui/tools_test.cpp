@@ -3,12 +3,16 @@
 // File..., F8), driven by keys as a user would.
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 
 #include "about/frmabout.h"
+#include "editor/screenrule.h"
 #include "files/filewindows.h"
 #include "files/menusetfiles.h"
 #include "mainformfixture.h"
 #include "modalscript.h"
+#include "palettes/palettes.h"
+#include "palettes/palettewindows.h"
 #include "preview/previewwindow.h"
 
 using namespace barwright;
@@ -86,6 +90,49 @@ private slots:
         // F9 again closes it.
         QTest::keyClick(w.get(), Qt::Key_F9);
         QTRY_VERIFY(!w.app()->preview());
+    }
+
+    // The program ends cleanly with the preview open (File > Exit ends the
+    // event loop, then the program is taken down as here): the preview goes
+    // with the main window.
+    void endingWithThePreviewOpenIsClean()
+    {
+        Session w;
+        QVERIFY(w.open());
+        QTest::keyClick(w.get(), Qt::Key_F9);
+        QPointer<ToolbarPreviewWindow> preview = w.app()->preview();
+        QVERIFY(preview && preview->isVisible());
+        w.reset();
+        QVERIFY(!preview);
+    }
+
+    // On a screen with room for it (the run under a 1920 x 1080 screen), the
+    // preview opens clear of the main window and of the palette windows.
+    void previewOpensClearOfTheOtherWindows()
+    {
+        Session w;
+        Session::Start start;
+        start.screenHeightTwips = kLargeScreenTwips + 1;  // the palettes open as windows
+        QVERIFY(w.open(start));
+        const QRect area = w->screen()->availableGeometry();
+        if (area.width() < 1600)
+            QSKIP("needs a screen 1600 pixels wide or more (the tools_test_large_screen run)");
+        Palettes* palettes = w.palettes();
+        QTRY_VERIFY(palettes->symbolsForm() && palettes->symbolsForm()->isVisible());
+        QTRY_VERIFY(palettes->customForm() && palettes->customForm()->isVisible());
+        QTRY_VERIFY(palettes->commandsForm() && palettes->commandsForm()->isVisible());
+
+        QTest::keyClick(w.get(), Qt::Key_F9);
+        ToolbarPreviewWindow* preview = w.app()->preview();
+        QVERIFY(preview && preview->isVisible());
+        const QRect frame = preview->frameGeometry();
+        QVERIFY(area.contains(frame));
+        const std::pair<const QWidget*, const char*> others[] = {{w.get(), "the main window"},
+                                                                 {palettes->symbolsForm(), "Symbols"},
+                                                                 {palettes->customForm(), "Custom Commands"},
+                                                                 {palettes->commandsForm(), "Commands"}};
+        for (const auto& [other, name] : others)
+            QVERIFY2(!frame.intersects(other->frameGeometry()), name);
     }
 
     void exportStoresTheFocusedBoxAndOffersTheSetsName()

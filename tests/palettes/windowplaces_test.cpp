@@ -4,7 +4,15 @@
 
 #include "palettes/windowplaces.h"
 
+#include <vector>
+
 namespace barwright {
+
+void PrintTo(const ScreenPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
 namespace {
 
 struct PlaceCase {
@@ -64,6 +72,49 @@ INSTANTIATE_TEST_SUITE_P(
         // Too large for the area: the title bar's corner stays on screen.
         InsideCase{"LargerThanTheAreaKeepsItsCornerInside", {620, 0, 1000, 700}, {0, 0, 800, 600}, {0, 0, 1000, 700}}),
     [](const testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+
+// The windows as start-up places them on a 1920 x 1080 screen, and a window
+// of the toolbar preview's size that opens beside them.
+constexpr ScreenBox kMain{0, 0, 614, 433};
+constexpr ScreenBox kSymbols{614, 0, 385, 170};
+constexpr ScreenBox kCustom{614, 170, 385, 500};
+constexpr ScreenBox kCommands{0, 433, 614, 300};
+constexpr ScreenBox kFullHd{0, 0, 1920, 1080};
+
+struct FreePlaceCase {
+    const char* name;
+    ScreenBox mainOuter;
+    std::vector<ScreenBox> shown;
+    ScreenBox area;
+    ScreenPoint expected;
+};
+
+class FreePlaceTest : public testing::TestWithParam<FreePlaceCase> {};
+
+TEST_P(FreePlaceTest, CoversNoWindowWhereThereIsRoom)
+{
+    const FreePlaceCase& c = GetParam();
+    EXPECT_EQ(FreePlaceBeside(c.mainOuter, c.shown, 518, 364, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FreePlaceTest,
+    testing::Values(
+        FreePlaceCase{"AloneRightOfTheMainWindow", kMain, {}, kFullHd, {614, 0}},
+        FreePlaceCase{"RightOfThePalettesBesideIt", kMain, {kCommands, kSymbols, kCustom}, kFullHd, {999, 0}},
+        // The custom-commands window alone reaches into the place right of
+        // the main window: the preview goes right of it, at its top.
+        FreePlaceCase{"RightOfTheOneWindowInTheWay", kMain, {kCustom}, kFullHd, {999, 170}},
+        FreePlaceCase{"LeftOfAMainWindowAtTheRightEdge", {1300, 100, 614, 433}, {}, kFullHd, {782, 100}},
+        FreePlaceCase{"BelowWhenNeitherSideHasRoom", {400, 0, 614, 433}, {}, {0, 0, 1100, 900}, {400, 433}},
+        FreePlaceCase{"BelowTheCommandsWhenTheRestIsTaken", {300, 0, 614, 433}, {{300, 433, 614, 100}},
+                      {0, 0, 1100, 1000}, {300, 533}},
+        // Nowhere free: the place that covers the least, kept on the screen.
+        // Below the custom-commands window, pushed into the bottom right
+        // corner, it covers part of that window and of the commands window
+        // but none of the main window.
+        FreePlaceCase{"NoRoomCoversTheLeast", kMain, {kCommands, kSymbols, kCustom}, {0, 0, 800, 800}, {282, 436}}),
+    [](const testing::TestParamInfo<FreePlaceCase>& info) { return std::string(info.param.name); });
 
 TEST(ToggleToolsStepTest, FirstPressHidesThenPressesAlternate)
 {
