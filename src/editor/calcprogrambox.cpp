@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimerEvent>
 #include <algorithm>
 
 #include "editor/calcclipboard.h"
@@ -242,6 +243,8 @@ std::size_t CalcProgramBox::positionAt(QPoint point) const
     return std::min(at, bytes_.size());
 }
 
+// Every move of the cursor comes here: the caret shows at its new place
+// at once, and blinks on from there.
 void CalcProgramBox::ensureCursorVisible()
 {
     const int line = static_cast<int>(cursor_ / static_cast<std::size_t>(columns_));
@@ -250,6 +253,34 @@ void CalcProgramBox::ensureCursorVisible()
         bar->setValue(line);
     else if (line >= bar->value() + visibleLines())
         bar->setValue(line - visibleLines() + 1);
+    restartBlink();
+}
+
+void CalcProgramBox::restartBlink()
+{
+    caretOn_ = true;
+    // The desktop's flash time is a whole on-off cycle; 0 means no blinking.
+    const int flash = QApplication::cursorFlashTime();
+    if (hasFocus() && flash >= 2)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void CalcProgramBox::updateCaret()
+{
+    const QPointF at = cellOrigin(cursor_);
+    viewport()->update(QRectF(at.x() - 1, at.y(), 3, lineHeight_).toAlignedRect());
+}
+
+void CalcProgramBox::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != blink_.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    caretOn_ = !caretOn_;
+    updateCaret();
 }
 
 // ---- painting -----------------------------------------------------------
@@ -317,7 +348,7 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
         }
     }
 
-    if (hasFocus() && !hasSelection()) {
+    if (caretShown()) {
         const QPointF at = cellOrigin(cursor_);
         if (at.y() >= 0 && at.y() < viewport()->height())
             painter.fillRect(QRectF(at.x(), at.y(), 1, lineHeight_), pal.color(QPalette::Text));
@@ -497,12 +528,14 @@ void CalcProgramBox::mouseDoubleClickEvent(QMouseEvent* event)
 void CalcProgramBox::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
     viewport()->update();
 }
 
 void CalcProgramBox::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
     viewport()->update();
 }
 

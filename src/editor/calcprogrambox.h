@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -53,6 +54,10 @@ public:
     // Characters a line at the box's present width.
     int columns() const { return columns_; }
 
+    // Whether the caret is drawn at this moment: it blinks while the box
+    // has the focus, and shows at once whenever the cursor moves.
+    bool caretShown() const { return hasFocus() && !hasSelection() && caretOn_; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +73,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void measure();
@@ -75,6 +81,8 @@ private:
     int lineCount() const;
     int visibleLines() const;
     void ensureCursorVisible();
+    void restartBlink();
+    void updateCaret();
     std::size_t positionAt(QPoint point) const;
     QPointF cellOrigin(std::size_t position) const;
     void moveCursor(std::size_t to, bool select);
@@ -88,6 +96,8 @@ private:
     std::size_t cursor_ = 0;
     std::size_t anchor_ = 0;
     int columns_ = 1;
+    QBasicTimer blink_;
+    bool caretOn_ = true;
 
     // The font's cell and each byte's glyph; a glyph wider or narrower than
     // the cell (one the font lacks) is drawn on its own in its cell. The

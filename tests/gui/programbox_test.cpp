@@ -2,6 +2,7 @@
 // bytes it shows, a rebuild that gives the same text leaving the box (and
 // what the user selected in it) alone, and hand edits by key.
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QtTest>
@@ -151,6 +152,34 @@ private slots:
         QCOMPARE(box.cursorPosition(), 2 * columns);
         QTest::keyClick(&box, Qt::Key_Up);
         QCOMPARE(box.cursorPosition(), columns);
+    }
+
+    // The caret blinks while the box has the focus, shows again at once
+    // when the cursor moves, and is gone without the focus.
+    void theCaretBlinksAndShowsAtOnceOnAMove()
+    {
+        if (QApplication::cursorFlashTime() < 2)
+            QSKIP("the desktop asks for a caret that does not blink");
+        QWidget window;
+        auto* box = new CalcProgramBox(&window);
+        box->resize(200, 80);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setPlainText(QStringLiteral("abcdef"));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QVERIFY(box->caretShown());
+        QTRY_VERIFY(!box->caretShown());  // off after half a flash
+        QTest::keyClick(box, Qt::Key_Right);
+        QVERIFY(box->caretShown());
+        QTRY_VERIFY(!box->caretShown());
+        QTRY_VERIFY(box->caretShown());  // and on again
+
+        other->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+        QVERIFY(!box->caretShown());
     }
 };
 
