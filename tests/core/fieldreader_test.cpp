@@ -14,25 +14,28 @@ using barwright::FieldReader;
 
 namespace {
 
+// Every field `reader` gives through next(), read as `Field`.
+template <class Field, class Reader>
+std::vector<std::string> nextFields(Reader& reader)
+{
+    std::vector<std::string> fields;
+    Field field;
+    while (reader.next(field))
+        fields.emplace_back(field);
+    return fields;
+}
+
 std::vector<std::string> readStream(const std::string& input)
 {
     std::istringstream in(input);
     FieldReader reader(in);
-    std::vector<std::string> fields;
-    std::string field;
-    while (reader.next(field))
-        fields.push_back(field);
-    return fields;
+    return nextFields<std::string>(reader);
 }
 
 std::vector<std::string> readBuffer(std::string_view input)
 {
     BufferFieldReader reader(input);
-    std::vector<std::string> fields;
-    std::string_view field;
-    while (reader.next(field))
-        fields.emplace_back(field);
-    return fields;
+    return nextFields<std::string_view>(reader);
 }
 
 std::vector<std::string> readBufferEach(std::string_view input)
