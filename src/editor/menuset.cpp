@@ -2,15 +2,16 @@
 
 namespace barwright {
 
-// The texts are emptied in place: their room serves the next load.
+// The texts are emptied in place: their room serves the next load. Slot 0
+// of each array is never written, so it is passed over.
 void ToolbarMenu::clear()
 {
     Title.clear();
-    for (auto& item : Items)
-        item.clear();
-    for (auto& descriptions : Descriptions)
-        for (auto& description : descriptions)
-            description.clear();
+    for (int i = 1; i <= kItemSlots; ++i)
+        Items[i].clear();
+    for (int i = 1; i <= kEditedItems; ++i)
+        for (int d = 1; d <= kDescriptions; ++d)
+            Descriptions[i][d].clear();
 }
 
 void MenuSet::clear()
