@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "editor/captionfit.h"
 #include "editor/calctext.h"
 #include "editor/mainform.h"
 #include "editscreen/menuentries.h"
@@ -51,20 +52,6 @@ QFont labelFont()
     return font;
 }
 
-// A caption wider than its place (the fonts here are wider than the ones
-// the places were drawn for) takes a narrower cut of its font rather than
-// lose letters.
-void fitCaption(QWidget* w, const QString& caption, int room)
-{
-    QFont font = w->font();
-    for (int stretch = 100; stretch >= 70; stretch -= 5) {
-        font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= room)
-            break;
-    }
-    w->setFont(font);
-}
-
 }  // namespace
 
 EditScreen::EditScreen(MainForm& main, MasterList& master)
@@ -97,7 +84,7 @@ void EditScreen::build()
         place(l, QString::fromLatin1(name), left, top, width, 255);
         l->setFont(labelFont());
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        fitCaption(l, caption, l->width());
+        FitCaption(l, caption, l->width());
         return l;
     };
     auto button = [&](const QString& caption, const char* name, int left, int top, int width,
@@ -105,7 +92,7 @@ void EditScreen::build()
         auto* b = new QPushButton(caption, this);
         place(b, QString::fromLatin1(name), left, top, width, 255);
         b->setToolTip(tooltip);
-        fitCaption(b, caption, b->width() - 8);
+        FitCaption(b);
         return b;
     };
     // Locked: shows calculator text, takes clicks, cannot be typed into.

@@ -220,8 +220,10 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(c)) {
             QCOMPARE(label->text(), caption);
             QVERIFY(label->font().bold());
+            QVERIFY2(showsWholeCaption(label, caption), qPrintable(caption));
         } else if (auto* button = qobject_cast<QPushButton*>(c)) {
             QCOMPARE(button->text(), caption);
+            QVERIFY2(showsWholeCaption(button, caption), qPrintable(caption));
         } else {
             // Calculator text, in the main screen's calculator font; boxes are locked.
             QCOMPARE(c->font().family(), w->Title->font().family());

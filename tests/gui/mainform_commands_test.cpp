@@ -90,6 +90,10 @@ private slots:
         else if (auto* e = qobject_cast<QLineEdit*>(c))
             text = e->text();
         QCOMPARE(text, caption);
+        // The fonts here are wider than the ones the places were drawn
+        // for: a caption is narrowed rather than cut.
+        if (qobject_cast<QAbstractButton*>(c))
+            QVERIFY2(showsWholeCaption(c, caption), qPrintable(caption));
     }
 
     void thePanelHoldsItsRowsInPanelPlaces()

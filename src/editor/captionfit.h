@@ -1,0 +1,30 @@
+// Captions in places drawn for narrower fonts: a caption wider than the room
+// its control draws it in takes a narrower cut of its font rather than lose
+// letters.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QAbstractButton;
+class QWidget;
+
+namespace barwright {
+
+// The width the button's style draws its caption in: beside a radio
+// button's indicator, inside a push button's frame and margin.
+int CaptionRoom(const QAbstractButton* button);
+
+// Narrows the control's font, in steps down to 70% of its width, until
+// `caption` takes no more than `room` pixels (or the narrowest cut is
+// reached). A caption that fits keeps the font as it is.
+void FitCaption(QWidget* control, const QString& caption, int room);
+
+// The button's own caption in its own room.
+void FitCaption(QAbstractButton* button);
+
+// Buttons of one row: each its own caption in its own room, all in the one
+// cut the widest need takes, so that the row reads alike.
+void FitCaptions(std::initializer_list<QAbstractButton*> row);
+
+}  // namespace barwright
