@@ -1,5 +1,6 @@
 #include "editor/calccharset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -95,6 +96,21 @@ std::u16string CalcToGlyphs(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// The calculator's two-unit glyph that starts at text[k], if one does.
+// A single unit's key has a zero low half, so a U+0000 behind it must not
+// be taken for the second unit.
+const unsigned char* pairAt(const Tables& t, std::u16string_view text, std::size_t k)
+{
+    if (k + 1 >= text.size() || text[k + 1] == 0)
+        return nullptr;
+    const auto it = t.calc.find(key(text[k], text[k + 1]));
+    return it == t.calc.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
 std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
 {
     const Tables& t = tables();
@@ -102,14 +118,11 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
     out.reserve(text.size());
     for (std::size_t k = 0; k < text.size();) {
         // Two-unit glyphs (a surrogate pair, a letter and its combining
-        // mark) come first. A single unit's key has a zero low half, so a
-        // U+0000 behind it must not be taken for the second unit.
-        if (k + 1 < text.size() && text[k + 1] != 0) {
-            if (auto it = t.calc.find(key(text[k], text[k + 1])); it != t.calc.end()) {
-                out += static_cast<char>(it->second);
-                k += 2;
-                continue;
-            }
+        // mark) come first.
+        if (const unsigned char* byte = pairAt(t, text, k)) {
+            out += static_cast<char>(*byte);
+            k += 2;
+            continue;
         }
         if (auto it = t.calc.find(key(text[k])); it != t.calc.end())
             out += static_cast<char>(it->second);
@@ -120,6 +133,33 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
         ++k;
     }
     return out;
+}
+
+std::size_t CalcGlyphUnitsBefore(std::u16string_view text, std::size_t pos)
+{
+    const Tables& t = tables();
+    pos = std::min(pos, text.size());
+    std::size_t k = 0;
+    for (;;) {
+        const std::size_t units = pairAt(t, text, k) ? 2 : 1;
+        if (k + units >= pos)
+            return pos - k;
+        k += units;
+    }
+}
+
+std::size_t CalcGlyphUnitsAt(std::u16string_view text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return 0;
+    const Tables& t = tables();
+    std::size_t k = 0;
+    for (;;) {
+        const std::size_t units = pairAt(t, text, k) ? 2 : 1;
+        if (k + units > pos)
+            return k + units - pos;
+        k += units;
+    }
 }
 
 std::u16string CalcToWindows1252(std::string_view bytes)

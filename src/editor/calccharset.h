@@ -4,6 +4,7 @@
 // reading of the bytes that goes to the clipboard.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,15 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text);
 // The Windows-1252 reading of the bytes. The five bytes Windows-1252 leaves
 // undefined read as the C1 control of the same number, as Windows reads them.
 std::u16string CalcToWindows1252(std::string_view bytes);
+
+// Where the calculator characters of a text lie, read as CalcFromGlyphs
+// reads it (a character it would refuse counts as one unit). The units of
+// the character that ends at `pos` (its part before `pos`, when `pos` lies
+// inside one; 0 at the start), and of the character that starts at `pos`
+// (its part from `pos` on; 0 at the end). A key that deletes one character
+// deletes these units.
+std::size_t CalcGlyphUnitsBefore(std::u16string_view text, std::size_t pos);
+std::size_t CalcGlyphUnitsAt(std::u16string_view text, std::size_t pos);
 
 // The glyph of one byte (one or two UTF-16 units).
 std::u16string_view CalcGlyph(unsigned char byte);

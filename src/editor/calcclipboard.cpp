@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "editor/calccharset.h"
 #include "editor/calctext.h"
 
 namespace barwright {
@@ -59,6 +60,33 @@ bool pasteRawBytes(QLineEdit* box)
     return true;
 }
 
+// Backspace and Delete take one calculator character: the box's own keys
+// take one UTF-16 unit (or one letter with its marks), which would leave
+// half of a two-unit glyph, another character, behind. Returns false when
+// the box's own key does the same.
+bool deleteWholeGlyph(QLineEdit* box, const QKeyEvent* key)
+{
+    if (key->modifiers() != Qt::NoModifier || box->hasSelectedText() || box->isReadOnly())
+        return false;
+    const std::u16string text = box->text().toStdU16String();
+    const auto pos = static_cast<std::size_t>(box->cursorPosition());
+    if (key->key() == Qt::Key_Backspace) {
+        const std::size_t units = CalcGlyphUnitsBefore(text, pos);
+        if (units < 2)
+            return false;
+        box->setSelection(static_cast<int>(pos), -static_cast<int>(units));
+    } else if (key->key() == Qt::Key_Delete) {
+        const std::size_t units = CalcGlyphUnitsAt(text, pos);
+        if (units < 2)
+            return false;
+        box->setSelection(static_cast<int>(pos), static_cast<int>(units));
+    } else {
+        return false;
+    }
+    box->del();  // the selection, through the validator and the undo steps
+    return true;
+}
+
 class CalcPasteFilter : public QObject {
 public:
     explicit CalcPasteFilter(QLineEdit* box) : QObject(box), box_(box) {}
@@ -67,8 +95,12 @@ public:
     {
         if (watched != box_)
             return false;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
-            return pasteRawBytes(box_);
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste))
+                return pasteRawBytes(box_);
+            return deleteWholeGlyph(box_, key);
+        }
         if (event->type() == QEvent::ContextMenu) {
             // The box's own menu, with its Paste entry taking our bytes.
             QMenu* menu = box_->createStandardContextMenu();

@@ -134,3 +134,38 @@ INSTANTIATE_TEST_SUITE_P(CalcCharset, TypedNul,
                                            NulCase{std::u16string(u"a\0", 2), std::string("a\0", 2)},
                                            NulCase{std::u16string(u"\u03B1\0x", 3), std::string("\x80\0x", 3)},
                                            NulCase{std::u16string(u"\0\0", 2), std::string(2, '\0')}));
+
+// A key that deletes one character deletes the units of its glyph: both
+// of a two-unit glyph (the overlined x is an x and a combining mark, the
+// exponent E a surrogate pair), one of anything else.
+struct GlyphUnitsCase {
+    const char* name;
+    std::u16string text;
+    std::size_t pos;
+    std::size_t before;
+    std::size_t at;
+};
+
+class GlyphUnits : public ::testing::TestWithParam<GlyphUnitsCase> {};
+
+TEST_P(GlyphUnits, FollowTheCalculatorsCharacters)
+{
+    EXPECT_EQ(CalcGlyphUnitsBefore(GetParam().text, GetParam().pos), GetParam().before);
+    EXPECT_EQ(CalcGlyphUnitsAt(GetParam().text, GetParam().pos), GetParam().at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcCharset, GlyphUnits,
+    ::testing::Values(GlyphUnitsCase{"Empty", u"", 0, 0, 0},
+                      GlyphUnitsCase{"PlainStart", u"ab", 0, 0, 1},
+                      GlyphUnitsCase{"PlainEnd", u"ab", 2, 1, 0},
+                      GlyphUnitsCase{"PastTheEnd", u"ab", 9, 1, 0},
+                      GlyphUnitsCase{"BeforeOverlinedX", u"ax\u0305b", 1, 1, 2},
+                      GlyphUnitsCase{"AfterOverlinedX", u"ax\u0305b", 3, 2, 1},
+                      GlyphUnitsCase{"InsideOverlinedX", u"ax\u0305b", 2, 1, 1},
+                      GlyphUnitsCase{"AfterExponentE", u"1\U0001D5A43", 3, 2, 1},
+                      GlyphUnitsCase{"BeforeExponentE", u"1\U0001D5A43", 1, 1, 2},
+                      GlyphUnitsCase{"TwoPairsInARow", u"x\u0305y\u0305", 4, 2, 0},
+                      GlyphUnitsCase{"LoneMarkIsOne", u"a\u0305\u0305", 3, 1, 0},
+                      GlyphUnitsCase{"NulIsNoSecondUnit", std::u16string(u"x\0", 2), 2, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -206,6 +206,48 @@ private slots:
         QCOMPARE(w->Title->text(), QStringLiteral("\u03B1\u221A"));
     }
 
+    // Backspace and Delete take one calculator character, also one whose
+    // glyph is two UTF-16 units: the overlined x (0x9A, an x and a
+    // combining mark, which the box's own Backspace cut to a plain x) and
+    // the exponent E (0x95, a surrogate pair).
+    void deleteKeysTakeAWholeCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("cursorBytes");  // the cursor stands after this many bytes
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("backspace after x mean") << QByteArray("a\x9A" "b") << 2 << int(Qt::Key_Backspace)
+                                                << QByteArray("ab");
+        QTest::newRow("backspace after y mean at the end") << QByteArray("a\x9B") << 2 << int(Qt::Key_Backspace)
+                                                           << QByteArray("a");
+        QTest::newRow("delete before x mean") << QByteArray("a\x9A" "b") << 1 << int(Qt::Key_Delete)
+                                              << QByteArray("ab");
+        QTest::newRow("backspace after exponent E") << QByteArray("1\x95" "3") << 2 << int(Qt::Key_Backspace)
+                                                    << QByteArray("13");
+        QTest::newRow("backspace after alpha") << QByteArray("\x80\x9A\x80") << 3 << int(Qt::Key_Backspace)
+                                               << QByteArray("\x80\x9A");
+        QTest::newRow("delete before plain text") << QByteArray("\x9A" "bc") << 1 << int(Qt::Key_Delete)
+                                                  << QByteArray("\x9A" "c");
+    }
+    void deleteKeysTakeAWholeCharacter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, cursorBytes);
+        QFETCH(int, key);
+        QFETCH(QByteArray, left);
+        clickInto(w->Title);
+        QTest::keyClicks(w->Title, QStringLiteral("M"));
+        QLineEdit* box = w->Item[1];
+        clickInto(box);
+        box->insert(toGlyphs(bytes.toStdString()));
+        box->setCursorPosition(toGlyphs(bytes.left(cursorBytes).toStdString()).size());
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+        QCOMPARE(bytesOf(box), left.toStdString());
+        // One undo brings the character back.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bytesOf(box), bytes.toStdString());
+    }
+
     // ---- the menu bar ----
 
     void menuEntries_data()
