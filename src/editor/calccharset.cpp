@@ -1,6 +1,5 @@
 #include "editor/calccharset.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -70,6 +69,11 @@ struct Tables {
             glyph[b] = g;
             windows[key(cp1252(static_cast<unsigned char>(b)))] = static_cast<unsigned char>(b);
         }
+        // 0xB4 is the calculator's superscript minus one (sin⁻¹), which the
+        // table gives as its Windows-1252 reading, the acute accent. Both
+        // read back as 0xB4.
+        glyph[0xB4] = u"\u207B\u00B9";
+        calc[key(u'\u207B', u'\u00B9')] = 0xB4;
     }
 };
 
@@ -135,30 +139,17 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
     return out;
 }
 
-std::size_t CalcGlyphUnitsBefore(std::u16string_view text, std::size_t pos)
-{
-    const Tables& t = tables();
-    pos = std::min(pos, text.size());
-    std::size_t k = 0;
-    for (;;) {
-        const std::size_t units = pairAt(t, text, k) ? 2 : 1;
-        if (k + units >= pos)
-            return pos - k;
-        k += units;
-    }
-}
-
-std::size_t CalcGlyphUnitsAt(std::u16string_view text, std::size_t pos)
+CalcGlyphSpan CalcGlyphAt(std::u16string_view text, std::size_t pos)
 {
     if (pos >= text.size())
-        return 0;
+        return {text.size(), text.size()};
     const Tables& t = tables();
     std::size_t k = 0;
     for (;;) {
-        const std::size_t units = pairAt(t, text, k) ? 2 : 1;
-        if (k + units > pos)
-            return k + units - pos;
-        k += units;
+        const std::size_t end = k + (pairAt(t, text, k) ? 2 : 1);
+        if (end > pos)
+            return {k, end};
+        k = end;
     }
 }
 

@@ -27,13 +27,16 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text);
 std::u16string CalcToWindows1252(std::string_view bytes);
 
 // Where the calculator characters of a text lie, read as CalcFromGlyphs
-// reads it (a character it would refuse counts as one unit). The units of
-// the character that ends at `pos` (its part before `pos`, when `pos` lies
-// inside one; 0 at the start), and of the character that starts at `pos`
-// (its part from `pos` on; 0 at the end). A key that deletes one character
-// deletes these units.
-std::size_t CalcGlyphUnitsBefore(std::u16string_view text, std::size_t pos);
-std::size_t CalcGlyphUnitsAt(std::u16string_view text, std::size_t pos);
+// reads it (a unit it would refuse counts as a character of its own): the
+// units [start, end) of the character that covers unit `pos`; at or past
+// the end, the empty span there. A key that deletes or passes over one
+// character takes these units together.
+struct CalcGlyphSpan {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool operator==(const CalcGlyphSpan&) const = default;
+};
+CalcGlyphSpan CalcGlyphAt(std::u16string_view text, std::size_t pos);
 
 // The glyph of one byte (one or two UTF-16 units).
 std::u16string_view CalcGlyph(unsigned char byte);

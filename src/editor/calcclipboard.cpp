@@ -62,29 +62,43 @@ bool pasteRawBytes(QLineEdit* box)
 
 // Backspace and Delete take one calculator character: the box's own keys
 // take one UTF-16 unit (or one letter with its marks), which would leave
-// half of a two-unit glyph, another character, behind. Returns false when
-// the box's own key does the same.
+// half of a two-unit glyph, another character or none, behind. Returns
+// false when the box's own key does the same.
 bool deleteWholeGlyph(QLineEdit* box, const QKeyEvent* key)
 {
     if (key->modifiers() != Qt::NoModifier || box->hasSelectedText() || box->isReadOnly())
         return false;
     const std::u16string text = box->text().toStdU16String();
     const auto pos = static_cast<std::size_t>(box->cursorPosition());
-    if (key->key() == Qt::Key_Backspace) {
-        const std::size_t units = CalcGlyphUnitsBefore(text, pos);
-        if (units < 2)
-            return false;
-        box->setSelection(static_cast<int>(pos), -static_cast<int>(units));
-    } else if (key->key() == Qt::Key_Delete) {
-        const std::size_t units = CalcGlyphUnitsAt(text, pos);
-        if (units < 2)
-            return false;
-        box->setSelection(static_cast<int>(pos), static_cast<int>(units));
-    } else {
+    CalcGlyphSpan glyph;
+    if (key->key() == Qt::Key_Backspace && pos > 0)
+        glyph = CalcGlyphAt(text, pos - 1);
+    else if (key->key() == Qt::Key_Delete && pos < text.size())
+        glyph = CalcGlyphAt(text, pos);
+    if (glyph.end - glyph.start < 2)
         return false;
-    }
+    box->setSelection(static_cast<int>(glyph.start), static_cast<int>(glyph.end - glyph.start));
     box->del();  // the selection, through the validator and the undo steps
     return true;
+}
+
+// The cursor never stands inside a two-unit glyph (between the minus and
+// the one of ⁻¹), where the box's own keys and clicks can put it: it goes
+// on to the glyph's far side in the direction it moved. A selection keeps
+// its other end.
+void keepCursorBetweenGlyphs(QLineEdit* box, int from, int to)
+{
+    const std::u16string text = box->text().toStdU16String();
+    const CalcGlyphSpan glyph = CalcGlyphAt(text, static_cast<std::size_t>(to));
+    if (glyph.start >= static_cast<std::size_t>(to))
+        return;
+    const int target = static_cast<int>(to >= from ? glyph.end : glyph.start);
+    if (box->hasSelectedText()) {
+        const int anchor = box->selectionStart() == to ? box->selectionEnd() : box->selectionStart();
+        box->setSelection(anchor, target - anchor);
+    } else {
+        box->setCursorPosition(target);
+    }
 }
 
 class CalcPasteFilter : public QObject {
@@ -137,6 +151,8 @@ private:
 void UseCalcPaste(QLineEdit* box)
 {
     box->installEventFilter(new CalcPasteFilter(box));
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box,
+                     [box](int from, int to) { keepCursorBetweenGlyphs(box, from, to); });
 }
 
 }  // namespace barwright

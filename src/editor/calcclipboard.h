@@ -31,8 +31,9 @@ void CopyCalcBytes(const std::string& bytes);
 std::optional<std::string> CalcBytesFrom(const QMimeData* data);
 
 // Makes Paste (Ctrl+V, Shift+Insert, the context menu) in `box` take the
-// raw bytes when the clipboard holds them, and Backspace and Delete take a
-// whole calculator character; the box's validator still has its say.
+// raw bytes when the clipboard holds them, Backspace and Delete take a
+// whole calculator character, and keeps the cursor from standing inside
+// one; the box's validator still has its say.
 void UseCalcPaste(QLineEdit* box);
 
 }  // namespace barwright

@@ -199,7 +199,8 @@ void CalcProgramBox::measureGlyphs()
     const QFontMetricsF metrics(font());
     for (int b = 0; b < 256; ++b) {
         glyphs_[b] = toGlyphs(std::string(1, static_cast<char>(b)));
-        fitsCell_[b] = qAbs(metrics.horizontalAdvance(glyphs_[b]) - cell_) < 0.01;
+        glyphWidth_[b] = metrics.horizontalAdvance(glyphs_[b]);
+        fitsCell_[b] = qAbs(glyphWidth_[b] - cell_) < 0.01;
     }
     glyphsMeasured_ = true;
 }
@@ -327,7 +328,16 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
                 const auto byte = static_cast<unsigned char>(bytes_[k]);
                 const qreal x = kMargin + (k - begin) * cell_;
                 if (!fitsCell_[byte]) {
-                    painter.drawText(QPointF(x, baseline), glyphs_[byte]);
+                    if (glyphWidth_[byte] > cell_) {
+                        // A glyph of two characters (⁻¹) is narrowed into its cell.
+                        painter.save();
+                        painter.translate(x, baseline);
+                        painter.scale(cell_ / glyphWidth_[byte], 1);
+                        painter.drawText(QPointF(0, 0), glyphs_[byte]);
+                        painter.restore();
+                    } else {
+                        painter.drawText(QPointF(x, baseline), glyphs_[byte]);
+                    }
                     ++k;
                     continue;
                 }

@@ -112,6 +112,7 @@ private:
     int ascent_ = 0;
     std::array<QString, 256> glyphs_;
     std::array<bool, 256> fitsCell_{};
+    std::array<qreal, 256> glyphWidth_{};
 
     struct Snapshot {
         std::string bytes;

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(CalcCharset, KnownGlyphs,
                                            GlyphCase{0x95, u"\U0001D5A4"},                         // exponent E
                                            GlyphCase{0x97, u"\U0001D48A"},                         // imaginary i
                                            GlyphCase{0x9A, u"x\u0305"},                            // x mean
+                                           GlyphCase{0xB4, u"\u207B\u00B9"},                      // inverse
+                                           GlyphCase{0xB9, u"\u00B9"},                             // superscript 1
                                            GlyphCase{0x00, u"\u2400"}, GlyphCase{0x0D, u"\u240D"}));
 
 struct TypedCase {
@@ -85,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"EllipsisIsTheCalculatorsOwn", u"\u2026", std::string("\xA0")},
         TypedCase{"ControlTypedRaw", u"a\tb", std::string("a\tb")},
         TypedCase{"OverlinedXIsOneByte", u"x\u0305y", std::string("\x9Ay")},
+        TypedCase{"InverseIsOneByte", u"sin\u207B\u00B9(", std::string("sin\xB4(")},
+        TypedCase{"AcuteIsTheInverseToo", u"sin\u00B4(", std::string("sin\xB4(")},
+        TypedCase{"SuperscriptOneAloneIsItsOwn", u"x\u00B9", std::string("x\xB9")},
+        TypedCase{"LoneSuperscriptMinusRefused", u"x\u207B", std::nullopt},
         TypedCase{"LoneCombiningMarkRefused", u"\u0305", std::nullopt},
         TypedCase{"CjkRefused", u"ab\u4E2D", std::nullopt},
         TypedCase{"EmojiRefused", u"\U0001F600", std::nullopt},
@@ -135,37 +141,37 @@ INSTANTIATE_TEST_SUITE_P(CalcCharset, TypedNul,
                                            NulCase{std::u16string(u"\u03B1\0x", 3), std::string("\x80\0x", 3)},
                                            NulCase{std::u16string(u"\0\0", 2), std::string(2, '\0')}));
 
-// A key that deletes one character deletes the units of its glyph: both
-// of a two-unit glyph (the overlined x is an x and a combining mark, the
-// exponent E a surrogate pair), one of anything else.
-struct GlyphUnitsCase {
+// A key that deletes or passes over one character takes the units of its
+// glyph together: both of a two-unit glyph (the overlined x is an x and a
+// combining mark, ⁻¹ a minus and a one, the exponent E a surrogate pair),
+// one of anything else.
+struct GlyphSpanCase {
     const char* name;
     std::u16string text;
     std::size_t pos;
-    std::size_t before;
-    std::size_t at;
+    CalcGlyphSpan span;
 };
 
-class GlyphUnits : public ::testing::TestWithParam<GlyphUnitsCase> {};
+class GlyphSpans : public ::testing::TestWithParam<GlyphSpanCase> {};
 
-TEST_P(GlyphUnits, FollowTheCalculatorsCharacters)
+TEST_P(GlyphSpans, FollowTheCalculatorsCharacters)
 {
-    EXPECT_EQ(CalcGlyphUnitsBefore(GetParam().text, GetParam().pos), GetParam().before);
-    EXPECT_EQ(CalcGlyphUnitsAt(GetParam().text, GetParam().pos), GetParam().at);
+    EXPECT_EQ(CalcGlyphAt(GetParam().text, GetParam().pos), GetParam().span);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CalcCharset, GlyphUnits,
-    ::testing::Values(GlyphUnitsCase{"Empty", u"", 0, 0, 0},
-                      GlyphUnitsCase{"PlainStart", u"ab", 0, 0, 1},
-                      GlyphUnitsCase{"PlainEnd", u"ab", 2, 1, 0},
-                      GlyphUnitsCase{"PastTheEnd", u"ab", 9, 1, 0},
-                      GlyphUnitsCase{"BeforeOverlinedX", u"ax\u0305b", 1, 1, 2},
-                      GlyphUnitsCase{"AfterOverlinedX", u"ax\u0305b", 3, 2, 1},
-                      GlyphUnitsCase{"InsideOverlinedX", u"ax\u0305b", 2, 1, 1},
-                      GlyphUnitsCase{"AfterExponentE", u"1\U0001D5A43", 3, 2, 1},
-                      GlyphUnitsCase{"BeforeExponentE", u"1\U0001D5A43", 1, 1, 2},
-                      GlyphUnitsCase{"TwoPairsInARow", u"x\u0305y\u0305", 4, 2, 0},
-                      GlyphUnitsCase{"LoneMarkIsOne", u"a\u0305\u0305", 3, 1, 0},
-                      GlyphUnitsCase{"NulIsNoSecondUnit", std::u16string(u"x\0", 2), 2, 1, 0}),
+    CalcCharset, GlyphSpans,
+    ::testing::Values(GlyphSpanCase{"Empty", u"", 0, {0, 0}},
+                      GlyphSpanCase{"Plain", u"ab", 1, {1, 2}},
+                      GlyphSpanCase{"AtTheEnd", u"ab", 2, {2, 2}},
+                      GlyphSpanCase{"PastTheEnd", u"ab", 9, {2, 2}},
+                      GlyphSpanCase{"OverlinedXFromItsStart", u"ax\u0305b", 1, {1, 3}},
+                      GlyphSpanCase{"OverlinedXFromItsMark", u"ax\u0305b", 2, {1, 3}},
+                      GlyphSpanCase{"AfterOverlinedX", u"ax\u0305b", 3, {3, 4}},
+                      GlyphSpanCase{"InverseFromItsOne", u"sin\u207B\u00B9(", 4, {3, 5}},
+                      GlyphSpanCase{"ExponentE", u"1\U0001D5A43", 2, {1, 3}},
+                      GlyphSpanCase{"TwoPairsInARow", u"x\u0305y\u0305", 3, {2, 4}},
+                      GlyphSpanCase{"LoneMarkIsItsOwn", u"a\u0305\u0305", 2, {2, 3}},
+                      GlyphSpanCase{"LoneOneIsItsOwn", u"\u207B\u207B\u00B9", 0, {0, 1}},
+                      GlyphSpanCase{"NulIsNoSecondUnit", std::u16string(u"x\0", 2), 0, {0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });

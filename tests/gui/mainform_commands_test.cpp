@@ -228,6 +228,10 @@ private slots:
                                                << QByteArray("\x80\x9A");
         QTest::newRow("delete before plain text") << QByteArray("\x9A" "bc") << 1 << int(Qt::Key_Delete)
                                                   << QByteArray("\x9A" "c");
+        QTest::newRow("backspace after inverse") << QByteArray("sin\xB4(") << 4 << int(Qt::Key_Backspace)
+                                                 << QByteArray("sin(");
+        QTest::newRow("delete before inverse") << QByteArray("sin\xB4(") << 3 << int(Qt::Key_Delete)
+                                               << QByteArray("sin(");
     }
     void deleteKeysTakeAWholeCharacter()
     {
@@ -246,6 +250,42 @@ private slots:
         // One undo brings the character back.
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(bytesOf(box), bytes.toStdString());
+    }
+
+    // The cursor passes over ⁻¹ (byte 0xB4, a minus and a one) as over one
+    // character, by key and by click, also while it selects: nothing can
+    // be typed or pasted between its two halves.
+    void theCursorNeverStandsInsideACharacter()
+    {
+        clickInto(w->Title);
+        QTest::keyClicks(w->Title, QStringLiteral("M"));
+        QLineEdit* box = w->Item[1];
+        clickInto(box);
+        box->insert(toGlyphs("sin\xB4("));
+        QCOMPARE(box->text(), QStringLiteral("sin\u207B\u00B9("));
+        box->setCursorPosition(3);
+        QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(box->cursorPosition(), 5);
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(box->cursorPosition(), 3);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("\u207B\u00B9"));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 3);
+
+        // A click between the halves puts the cursor on a side of the glyph,
+        // and what is typed there goes beside it, never inside.
+        const QFontMetrics metrics(box->font());
+        box->setCursorPosition(3);
+        const int between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + metrics.horizontalAdvance(QStringLiteral("\u207B"));
+        box->setCursorPosition(0);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(between, box->height() / 2));
+        QVERIFY2(box->cursorPosition() == 3 || box->cursorPosition() == 5,
+                 qPrintable(QString::number(box->cursorPosition())));
+        QTest::keyClicks(box, QStringLiteral("x"));
+        const std::string bytes = bytesOf(box);
+        QVERIFY2(bytes == "sinx\xB4(" || bytes == "sin\xB4x(", bytes.c_str());
     }
 
     // ---- the menu bar ----

@@ -156,6 +156,32 @@ private slots:
 
     // The caret blinks while the box has the focus, shows again at once
     // when the cursor moves, and is gone without the focus.
+    // Each byte has one cell: a glyph of two characters (⁻¹, byte 0xB4) is
+    // narrowed into its own cell and leaves the next ones as they were.
+    void aTwoCharacterGlyphKeepsToItsCell()
+    {
+        const auto render = [](const std::string& bytes) {
+            CalcProgramBox box;
+            box.resize(300, 60);
+            box.setPlainText(toGlyphs(bytes));
+            return box.grab().toImage();
+        };
+        const QImage inverse = render("\xB4" "bbbb");
+        const QImage plain = render("x" "bbbb");
+        QCOMPARE(inverse.size(), plain.size());
+        int first = inverse.width(), last = -1;
+        for (int y = 0; y < inverse.height(); ++y)
+            for (int x = 0; x < inverse.width(); ++x)
+                if (inverse.pixel(x, y) != plain.pixel(x, y)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(last >= 0);  // the two glyphs differ
+        CalcProgramBox box;
+        const qreal cell = QFontMetricsF(box.font()).horizontalAdvance(QLatin1Char('0'));
+        QVERIFY2(last - first < cell, qPrintable(QStringLiteral("ink over %1 px, cell %2 px").arg(last - first + 1).arg(cell)));
+    }
+
     void theCaretBlinksAndShowsAtOnceOnAMove()
     {
         if (QApplication::cursorFlashTime() < 2)

@@ -67,6 +67,7 @@ TEST(CalcFont, MenuSymbolsAreDrawnInTheMenuFont)
         {0x8E, "Sigma"},  {0x93, "Omega"}, {0x96, "e"},         {0x97, "imaginary i"},
         {0x9C, "<="},     {0x9D, "!="},    {0x9E, ">="},        {0x9F, "angle"},
         {0xA8, "root"},   {0xAD, "minus"}, {0xB0, "degree"},    {0xB2, "squared"},
+        {0xB4, "inverse"}, {0xB9, "superscript one"},
         {0xBB, "store"},  {0xBC, "partial"}, {0xBD, "integral"}, {0xBE, "infinity"},
         {0x16, "arrow"},  {0xE9, "e acute"}, {0xFC, "u umlaut"},
     };
