@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "about/aboutinfo.h"
+#include "about/captionfit.h"
 #include "about/sysinfoplatform.h"
 
 namespace about {
@@ -126,6 +127,8 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     place(cmdSysInfo, 4260, 3075, 1245, 345);
+    FitCaption(cmdOK);
+    FitCaption(cmdSysInfo);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
     cmdOK->setFocus();

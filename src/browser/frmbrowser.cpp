@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <exception>
 
+#include "about/captionfit.h"
 #include "about/frmabout.h"
 #include "browser/browserrules.h"
 
@@ -201,6 +202,7 @@ void frmBrowser::buildAddressLine()
     const int dpiY = logicalDpiY();
     lblAddress->setGeometry(toPixels(kAddressLabelLeft, dpiX), toPixels(kAddressLabelTop, dpiY),
                             toPixels(kAddressLabelWidth, dpiX), toPixels(kAddressLabelHeight, dpiY));
+    about::FitCaption(lblAddress, about::ShownCaption(lblAddress->text()), lblAddress->width());
     cboAddress->move(toPixels(kAddressBoxLeft, dpiX), toPixels(kAddressBoxTop, dpiY));
 }
 

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "about/captionfit.h"
 #include "editor/calcclipboard.h"
-#include "editor/captionfit.h"
 #include "editor/calcprogrambox.h"
 #include "editor/calctext.h"
 #include "editor/mainformparts.h"
@@ -131,7 +131,7 @@ void MainForm::buildScreen()
     place(Command4, "Command4", 1080, 240, 855, 255);
     Command4->setToolTip(QStringLiteral("Previous Menu"));
     connect(Command4, &QPushButton::clicked, this, &MainForm::PreviousMenu);
-    FitCaption(Command4);
+    about::FitCaption(Command4);
 
     CurrentLable = new QLabel(QStringLiteral("1"), screen);
     place(CurrentLable, "CurrentLable", 2235, 285, 135, 255);
@@ -142,7 +142,7 @@ void MainForm::buildScreen()
     place(Command3, "Command3", 2640, 240, 855, 255);
     Command3->setToolTip(QStringLiteral("Next Menu"));
     connect(Command3, &QPushButton::clicked, this, &MainForm::NextMenu);
-    FitCaption(Command3);
+    about::FitCaption(Command3);
 
     Label1 = new QLabel(QStringLiteral("Menu:"), screen);
     place(Label1, "Label1", 120, 615, 615, 255);
@@ -244,7 +244,7 @@ void MainForm::buildScreen()
         options->addButton(ProgramOption[k], k);
         connect(ProgramOption[k], &QRadioButton::clicked, this, [this, k] { selectKind(k); });
     }
-    FitCaptions({ProgramOption[0], ProgramOption[1], ProgramOption[2]});
+    about::FitCaptions({ProgramOption[0], ProgramOption[1], ProgramOption[2]});
     ProgramOption[static_cast<int>(state_.Kind)]->setChecked(true);
 
     CopyClipboardCmd = new QPushButton(QStringLiteral("Copy to Clipboard"), screen);
@@ -253,7 +253,7 @@ void MainForm::buildScreen()
         "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area "
         "3. Paste program from clipboard "));
     connect(CopyClipboardCmd, &QPushButton::clicked, this, &MainForm::CopyToClipboard);
-    FitCaption(CopyClipboardCmd);
+    about::FitCaption(CopyClipboardCmd);
 }
 
 void MainForm::buildMenus()

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "editor/captionfit.h"
+#include "about/captionfit.h"
 #include "editor/calctext.h"
 #include "editor/mainform.h"
 #include "editscreen/menuentries.h"
@@ -84,7 +84,7 @@ void EditScreen::build()
         place(l, QString::fromLatin1(name), left, top, width, 255);
         l->setFont(labelFont());
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        FitCaption(l, caption, l->width());
+        about::FitCaption(l, caption, l->width());
         return l;
     };
     auto button = [&](const QString& caption, const char* name, int left, int top, int width,
@@ -92,7 +92,7 @@ void EditScreen::build()
         auto* b = new QPushButton(caption, this);
         place(b, QString::fromLatin1(name), left, top, width, 255);
         b->setToolTip(tooltip);
-        FitCaption(b);
+        about::FitCaption(b);
         return b;
     };
     // Locked: shows calculator text, takes clicks, cannot be typed into.

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../common/captions.h"
 #include "about/frmabout.h"
 #include "about/sysinfoplatform.h"
 #include "fakesystem.h"
@@ -105,6 +106,11 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(box->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
                  QStringLiteral("&System Info..."));
+        // The fonts here are wider than the ones the places were drawn for:
+        // a caption is narrowed rather than cut.
+        QVERIFY(testcaptions::showsWholeCaption(ok, QStringLiteral("OK")));
+        QVERIFY(testcaptions::showsWholeCaption(box->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
+                                                QStringLiteral("System Info...")));
         QVERIFY(!box->isModal());
         QVERIFY(box->parentWidget() == nullptr);
     }

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../common/captions.h"
 #include "about/frmabout.h"
 #include "browser/frmbrowser.h"
 #include "fakeengine.h"
@@ -133,6 +134,17 @@ private slots:
         QCOMPARE(address()->itemText(0), kStart);
         QCOMPARE(engine_->calls, QStringList{QStringLiteral("Navigate ") + kStart});
         QVERIFY(timer()->isActive());
+    }
+
+    // The address line's label shows whole beside the box, in a font wider
+    // than the one its place was drawn for.
+    void theAddressLabelShowsWhole()
+    {
+        auto* label = window_->findChild<QLabel*>(QStringLiteral("lblAddress"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("&Address:"));
+        QVERIFY(testcaptions::showsWholeCaption(label, QStringLiteral("Address:")));
+        QVERIFY(label->geometry().right() < address()->geometry().left());
     }
 
     void startUpCaptions()

@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -22,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "../common/captions.h"
 #include "app/application.h"
 #include "editor/screenrule.h"
 #include "editor/twips.h"
@@ -161,25 +160,7 @@ inline QColor textColour(const QWidget* w)
 
 inline const QColor kRed(255, 0, 0);
 
-// Whether a control shows its whole caption: the caption's width in the
-// control's font against the room the style draws it in (beside a radio
-// button's indicator; inside a push button's frame and margin; a label's
-// width).
-inline bool showsWholeCaption(const QWidget* c, const QString& caption)
-{
-    int room = c->width();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
-        QStyleOptionButton option;
-        option.initFrom(b);
-        option.text = caption;
-        if (qobject_cast<const QRadioButton*>(b))
-            room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b).width();
-        else
-            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width() -
-                   b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
-    }
-    return QFontMetrics(c->font()).horizontalAdvance(caption) <= room;
-}
+using testcaptions::showsWholeCaption;
 
 // The bytes of a box as the menu set would store them.
 inline std::string bytesOf(const QLineEdit* box)

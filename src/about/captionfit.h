@@ -1,6 +1,6 @@
-// Captions in places drawn for narrower fonts: a caption wider than the room
-// its control draws it in takes a narrower cut of its font rather than lose
-// letters.
+// Captions in places drawn for narrower fonts, in both programs' windows: a
+// caption wider than the room its control draws it in takes a narrower cut
+// of its font rather than lose letters.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,11 @@
 class QAbstractButton;
 class QWidget;
 
-namespace barwright {
+namespace about {
+
+// A caption as it shows: its mnemonic marks ("&Address" shows "Address",
+// "&&" one "&") left out.
+QString ShownCaption(const QString& caption);
 
 // The width the button's style draws its caption in: beside a radio
 // button's indicator, inside a push button's frame and margin.
@@ -20,11 +24,11 @@ int CaptionRoom(const QAbstractButton* button);
 // reached). A caption that fits keeps the font as it is.
 void FitCaption(QWidget* control, const QString& caption, int room);
 
-// The button's own caption in its own room.
+// The button's own caption, as it shows, in its own room.
 void FitCaption(QAbstractButton* button);
 
 // Buttons of one row: each its own caption in its own room, all in the one
 // cut the widest need takes, so that the row reads alike.
 void FitCaptions(std::initializer_list<QAbstractButton*> row);
 
-}  // namespace barwright
+}  // namespace about

@@ -1,4 +1,4 @@
-#include "editor/captionfit.h"
+#include "about/captionfit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -8,7 +8,19 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
-namespace barwright {
+namespace about {
+
+QString ShownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype k = 0; k < caption.size(); ++k) {
+        if (caption[k] == QLatin1Char('&') && k + 1 < caption.size())
+            ++k;  // the mark goes; the letter after it (or a second "&") stays
+        shown += caption[k];
+    }
+    return shown;
+}
 
 int CaptionRoom(const QAbstractButton* button)
 {
@@ -57,16 +69,16 @@ void FitCaption(QWidget* control, const QString& caption, int room)
 
 void FitCaption(QAbstractButton* button)
 {
-    FitCaption(button, button->text(), CaptionRoom(button));
+    FitCaption(button, ShownCaption(button->text()), CaptionRoom(button));
 }
 
 void FitCaptions(std::initializer_list<QAbstractButton*> row)
 {
     int stretch = 100;
     for (QAbstractButton* button : row)
-        stretch = std::min(stretch, stretchFor(button->font(), button->text(), CaptionRoom(button)));
+        stretch = std::min(stretch, stretchFor(button->font(), ShownCaption(button->text()), CaptionRoom(button)));
     for (QAbstractButton* button : row)
         setStretch(button, stretch);
 }
 
-}  // namespace barwright
+}  // namespace about
