@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <iterator>
 
 namespace about {
 
@@ -39,17 +40,24 @@ int CaptionRoom(const QAbstractButton* button)
 
 namespace {
 
-constexpr int kNarrowest = 70;  // percent of the font's width
+// The cuts a caption may take, widest first. Each cut costs a font lookup
+// of its own the first time, which a window's start waits for: the
+// captions share one cut as far as they can.
+constexpr int kCuts[] = {QFont::Condensed, 70};
 
-// The widest cut of `font` in which `caption` takes no more than `room`.
+// The widest cut of `font` in which `caption` takes no more than `room`
+// (100: the font as it is; else the narrowest cut). The caption is measured
+// first in the font it has, which costs no lookup.
 int stretchFor(QFont font, const QString& caption, int room)
 {
-    for (int stretch = 100; stretch > kNarrowest; stretch -= 5) {
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room)
+        return 100;
+    for (int stretch : kCuts) {
         font.setStretch(stretch);
         if (QFontMetrics(font).horizontalAdvance(caption) <= room)
             return stretch;
     }
-    return kNarrowest;
+    return std::end(kCuts)[-1];
 }
 
 void setStretch(QWidget* control, int stretch)

@@ -19,9 +19,9 @@ QString ShownCaption(const QString& caption);
 // button's indicator, inside a push button's frame and margin.
 int CaptionRoom(const QAbstractButton* button);
 
-// Narrows the control's font, in steps down to 70% of its width, until
-// `caption` takes no more than `room` pixels (or the narrowest cut is
-// reached). A caption that fits keeps the font as it is.
+// Narrows the control's font to its condensed cut (75% of its width),
+// or to 70% where that is not enough, when `caption` takes more than
+// `room` pixels. A caption that fits keeps the font as it is.
 void FitCaption(QWidget* control, const QString& caption, int room);
 
 // The button's own caption, as it shows, in its own room.
