@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -101,9 +101,9 @@ void keepCursorBetweenGlyphs(QLineEdit* box, int from, int to)
     }
 }
 
-class CalcPasteFilter : public QObject {
+class CalcEditFilter : public QObject {
 public:
-    explicit CalcPasteFilter(QLineEdit* box) : QObject(box), box_(box) {}
+    explicit CalcEditFilter(QLineEdit* box) : QObject(box), box_(box) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -148,9 +148,9 @@ private:
 
 }  // namespace
 
-void UseCalcPaste(QLineEdit* box)
+void UseCalcEditing(QLineEdit* box)
 {
-    box->installEventFilter(new CalcPasteFilter(box));
+    box->installEventFilter(new CalcEditFilter(box));
     QObject::connect(box, &QLineEdit::cursorPositionChanged, box,
                      [box](int from, int to) { keepCursorBetweenGlyphs(box, from, to); });
 }

@@ -34,6 +34,6 @@ std::optional<std::string> CalcBytesFrom(const QMimeData* data);
 // raw bytes when the clipboard holds them, Backspace and Delete take a
 // whole calculator character, and keeps the cursor from standing inside
 // one; the box's validator still has its say.
-void UseCalcPaste(QLineEdit* box);
+void UseCalcEditing(QLineEdit* box);
 
 }  // namespace barwright

@@ -106,7 +106,7 @@ void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
     box->setValidator(new CalcTextValidator(maxBytes, box));
     box->installEventFilter(this);
     routeMenuShortcuts(box);
-    UseCalcPaste(box);
+    UseCalcEditing(box);
 }
 
 void MainForm::buildScreen()

@@ -22,7 +22,7 @@ CustomCommandsView::CustomCommandsView(CustomCommands& commands, PaletteList whi
     addBox->setObjectName(QStringLiteral("CustomAddTxt"));
     addBox->setFont(PaletteFont());
     addBox->setValidator(new CalcTextValidator(0, addBox));
-    UseCalcPaste(addBox);
+    UseCalcEditing(addBox);
 
     addButton = new QPushButton(QStringLiteral("Add"), parent);
     addButton->setObjectName(QStringLiteral("AddCustomCmd"));

@@ -278,7 +278,8 @@ private slots:
         // and what is typed there goes beside it, never inside.
         const QFontMetrics metrics(box->font());
         box->setCursorPosition(3);
-        const int between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + metrics.horizontalAdvance(QStringLiteral("\u207B"));
+        const int between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                            metrics.horizontalAdvance(QStringLiteral("\u207B"));
         box->setCursorPosition(0);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(between, box->height() / 2));
         QVERIFY2(box->cursorPosition() == 3 || box->cursorPosition() == 5,
