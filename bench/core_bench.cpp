@@ -76,65 +76,6 @@ void readDatFresh(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
 
-// The parts of Dat/read on their own, which set a floor under it: the
-// clear, the listing of the file's quotes, and the copies of the 728 texts
-// into the set's strings (from views into the file found beforehand).
-void readDatClearOnly(benchmark::State& state)
-{
-    MenuSet set;
-    ReadMenuSet(std::string_view(WriteMenuSet(test::largestSet())), set);
-    for (auto _ : state) {
-        set.clear();
-        benchmark::DoNotOptimize(set.MenuCount);
-        benchmark::ClobberMemory();
-    }
-}
-
-void readDatQuotesOnly(benchmark::State& state)
-{
-    const std::string data = WriteMenuSet(test::largestSet());
-    std::vector<std::size_t> quotes(data.size() + 8);
-    const bool wide = quotelist::WideQuotesWork();
-    for (auto _ : state) {
-        std::size_t at = 0;
-        const std::size_t count = wide ? quotelist::ListQuotesWide(data.data(), at, data.size(), quotes.data(), 0)
-                                       : quotelist::ListQuotesNarrow(data.data(), at, data.size(), quotes.data(), 0);
-        benchmark::DoNotOptimize(count);
-        benchmark::ClobberMemory();
-    }
-}
-
-void readDatCopiesOnly(benchmark::State& state)
-{
-    const std::string data = WriteMenuSet(test::largestSet());
-    MenuSet set;
-    ReadMenuSet(std::string_view(data), set);
-    std::vector<std::pair<std::string*, std::string_view>> copies;
-    BufferFieldReader reader(data);
-    std::string_view field;
-    for (int m = 1; m <= kMaxMenus; ++m) {
-        ToolbarMenu& menu = set.Menus[m];
-        reader.next(field);
-        copies.emplace_back(&menu.Title, field);
-        for (int i = 1; i <= kEditedItems; ++i) {
-            reader.next(field);
-            copies.emplace_back(&menu.Items[i], field);
-            for (int d = 1; d <= kDescriptions; ++d) {
-                reader.next(field);
-                copies.emplace_back(&menu.Descriptions[i][d], field);
-            }
-        }
-    }
-    for (auto _ : state) {
-        for (const auto& [target, text] : copies)
-            text::assign(*target, text);
-        benchmark::DoNotOptimize(set.MenuCount);
-        benchmark::ClobberMemory();
-    }
-    if (set.Menus != test::largestSet().Menus)
-        state.SkipWithError("the copies differ from the set");
-}
-
 // The preview's layout of the largest set: the menus the program builds,
 // then their tabs and rows, with the last menu and its last item current so
 // that both the bar and the pull-down scroll.
@@ -158,9 +99,6 @@ BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
 BENCHMARK(generate<WriteMenuSet>)->Name("Dat/write");
 BENCHMARK(readDat)->Name("Dat/read");
 BENCHMARK(readDatFresh)->Name("Dat/read/newSet");
-BENCHMARK(readDatClearOnly)->Name("Dat/read/part/clear");
-BENCHMARK(readDatQuotesOnly)->Name("Dat/read/part/quotes");
-BENCHMARK(readDatCopiesOnly)->Name("Dat/read/part/copies");
 BENCHMARK(memcpyLike<WriteMenuSet>)->Name("Dat/memcpy");
 
 BENCHMARK(layoutPreview<ToolbarKind::Standard, CalcModel::Ti89>)->Name("Preview/layout/Std/TI-89");

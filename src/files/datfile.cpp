@@ -38,20 +38,20 @@ std::string WriteMenuSet(const MenuSet& set)
 
 namespace {
 
-// Takes the fields in the order the file holds them: each menu's name, then
-// for each item the item and its descriptions, until take(field) has none
-// left or eight menus are read. Each text is copied into the string already
-// in its place, which keeps its room from the last load; a place the fields
-// do not reach is left as it was.
-template <class Take>
-BARWRIGHT_ALWAYS_INLINE void readMenus(Take& take, MenuSet& set)
+// Reads the fields in the order the file holds them: each menu's name,
+// then for each item the item and its descriptions, until the reader has
+// none left or eight menus are read. Each text is copied into the string
+// already in its place, which keeps its room from the last load; a place
+// the fields do not reach is left as it was.
+void readMenus(FieldReader& reader, MenuSet& set)
 {
     set.MenuCount = 0;
     std::string_view field;
-    const auto into = [&take, &field](std::string& target) {
-        if (!take(field))
+    const auto into = [&reader, &field](std::string& target) {
+        if (!reader.next(field))
             return false;
-        text::assign(target, field);
+        target.clear();
+        target.append(field);
         return true;
     };
     for (int m = 1; m <= kMaxMenus; ++m) {
@@ -74,14 +74,13 @@ BARWRIGHT_ALWAYS_INLINE void readMenus(Take& take, MenuSet& set)
 void ReadMenuSet(std::istream& in, MenuSet& set)
 {
     FieldReader reader(in);
-    const auto take = [&reader](std::string_view& field) { return reader.next(field); };
-    readMenus(take, set);
+    readMenus(reader, set);
 }
 
-BARWRIGHT_FLATTEN void ReadMenuSet(std::string_view bytes, MenuSet& set)
+void ReadMenuSet(std::string_view bytes, MenuSet& set)
 {
-    BufferFieldReader reader(bytes);
-    reader.walk([&set](auto& take) { readMenus(take, set); });
+    FieldReader reader(bytes);
+    readMenus(reader, set);
 }
 
 bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)

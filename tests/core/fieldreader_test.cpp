@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <ios>
 #include <sstream>
 #include <streambuf>
@@ -9,7 +8,6 @@
 
 #include "palettes/fieldreader.h"
 
-using barwright::BufferFieldReader;
 using barwright::FieldReader;
 
 namespace {
@@ -32,30 +30,18 @@ std::vector<std::string> readStream(const std::string& input)
     return nextFields<std::string>(reader);
 }
 
-std::vector<std::string> readBuffer(std::string_view input)
+std::vector<std::string> readBytes(std::string_view input)
 {
-    BufferFieldReader reader(input);
+    FieldReader reader(input);
     return nextFields<std::string_view>(reader);
 }
 
-std::vector<std::string> readBufferEach(std::string_view input)
-{
-    BufferFieldReader reader(input);
-    std::vector<std::string> fields;
-    reader.each([&fields](std::string_view field) {
-        fields.emplace_back(field);
-        return true;
-    });
-    return fields;
-}
-
 // The fields of `input` as the stream reader gives them, checked to be the
-// same from the reader of bytes in memory, field by field and all at once.
+// same when read from the bytes in memory.
 std::vector<std::string> readAll(const std::string& input)
 {
     std::vector<std::string> fields = readStream(input);
-    EXPECT_EQ(readBuffer(input), fields) << "the reader of bytes in memory differs";
-    EXPECT_EQ(readBufferEach(input), fields) << "each() differs";
+    EXPECT_EQ(readBytes(input), fields) << "the reader of bytes in memory differs";
     return fields;
 }
 
@@ -113,16 +99,14 @@ TEST(FieldReader, AFailedReadStaysFailed)
     EXPECT_FALSE(reader.next(field));
 }
 
-// The reader of bytes in memory lists quotes ahead, 64 bytes and a block at
-// a time, and hands over to the general reader at the first field it does
-// not read itself: every field length around those sizes and the bound, at
-// every place against them, in well-formed and awkward company, reads as
-// the stream reader reads it.
-TEST(BufferFieldReader, ReadsAsTheStreamReaderAcrossWordsBlocksAndTheBound)
+// Every field length around the bound, at places around the stream
+// reader's chunk, in well-formed and awkward company, reads the same from
+// memory as from a stream.
+TEST(FieldReader, ReadsTheSameFromMemoryAsFromAStreamAroundTheBound)
 {
-    const std::vector<std::size_t> lengths = {0, 1, 15, 16, 17, 31, 32, 33, 47, 48, 49, 63, 64, 65, 127, 2047, 2048, 2049, 4095, 4096, 4097};
+    const std::vector<std::size_t> lengths = {0, 1, 17, 64, 2048, 4095, 4096, 4097};
     const std::vector<std::string> endings = {",", "\r\n", "\n", "\r", "x,", " ,", "\"", ""};
-    const std::vector<std::size_t> leads = {0, 1, 30, 62, 63, 2040, 2047};
+    const std::vector<std::size_t> leads = {0, 1, 63, 8000, 16383, 16384};
     for (std::size_t lead : leads) {
         for (std::size_t length : lengths) {
             for (const std::string& ending : endings) {
@@ -143,7 +127,7 @@ TEST(BufferFieldReader, ReadsAsTheStreamReaderAcrossWordsBlocksAndTheBound)
     }
 }
 
-TEST(BufferFieldReader, LongRunsWithoutQuotesEndAtTheBound)
+TEST(FieldReader, LongRunsWithoutQuotesEndAtTheBound)
 {
     // An open quote and no close for a megabyte, quotes in their thousands,
     // and files where every field is read by the general reader.
@@ -159,27 +143,6 @@ TEST(BufferFieldReader, LongRunsWithoutQuotesEndAtTheBound)
     for (int k = 0; k < 2000; ++k)
         blanks += " \"f\",";
     EXPECT_EQ(readAll(blanks).size(), 2000u);
-}
-
-TEST(BufferFieldReader, EachStopsWhenTheVisitorSaysSoAndGoesOnWithNext)
-{
-    const std::string input = "\"a\",\"b\", c ,\"d\"\r\n\"e\"";
-    BufferFieldReader reader(input);
-    std::vector<std::string> seen;
-    reader.each([&seen](std::string_view field) {
-        seen.emplace_back(field);
-        return seen.size() < 2;
-    });
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
-    std::string_view field;
-    ASSERT_TRUE(reader.next(field));
-    EXPECT_EQ(field, "c");
-    reader.each([&seen](std::string_view f) {
-        seen.emplace_back(f);
-        return true;
-    });
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d", "e"}));
-    EXPECT_FALSE(reader.next(field));
 }
 
 namespace {
@@ -227,41 +190,4 @@ TEST(FieldReader, AReadErrorEndsTheReadingAfterTheFieldsBeforeIt)
     EXPECT_LT(read, 3000);
     EXPECT_EQ(field, "");
     EXPECT_FALSE(reader.next(field));
-}
-
-// Both quote listers find every quote, in order, in whole 64-byte words
-// from any start, whatever the density: none, a few, every byte.
-TEST(QuoteLists, NarrowAndWideListEveryQuoteOfTheWholeWords)
-{
-    namespace ql = barwright::quotelist;
-    std::uint32_t seed = 12345;
-    const auto random = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    for (unsigned density : {0u, 1u, 5u, 30u, 100u}) {  // quotes in a hundred bytes
-        std::string bytes(1000, 'x');
-        for (char& c : bytes)
-            if (random() % 100 < density)
-                c = '"';
-        for (std::size_t start : {0u, 1u, 63u, 100u}) {
-            std::vector<std::size_t> expected = {7};  // one listed before
-            const std::size_t end = start + (bytes.size() - start) / 64 * 64;
-            for (std::size_t k = start; k < end; ++k)
-                if (bytes[k] == '"')
-                    expected.push_back(k);
-            for (bool wide : {false, true}) {
-                if (wide && !ql::WideQuotesWork())
-                    continue;
-                std::vector<std::size_t> quotes(bytes.size() + 8, 0);
-                quotes[0] = 7;
-                std::size_t at = start;
-                const std::size_t count = wide ? ql::ListQuotesWide(bytes.data(), at, bytes.size(), quotes.data(), 1)
-                                               : ql::ListQuotesNarrow(bytes.data(), at, bytes.size(), quotes.data(), 1);
-                quotes.resize(count);
-                EXPECT_EQ(quotes, expected) << (wide ? "wide" : "narrow") << ", density " << density << ", start " << start;
-                EXPECT_EQ(at, end);
-            }
-        }
-    }
 }

@@ -1,6 +1,6 @@
 // The field reader on any bytes: its bounds, its end, and the same fields
 // whether the stream hands out everything at once or a few bytes a read,
-// and from the reader of bytes in memory.
+// or the bytes are read in memory.
 #include <sstream>
 #include <vector>
 
@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(readAll(pieces) == fields, "reading in pieces differs from reading whole");
 
     std::vector<std::string> inMemory;
-    BufferFieldReader buffer(bytes);
+    FieldReader memory{std::string_view(bytes)};
     std::string_view view;
-    while (buffer.next(view))
+    while (memory.next(view))
         inMemory.emplace_back(view);
+    fuzz::Check(!memory.next(view) && view.empty(), "a read from memory after the end succeeded");
     fuzz::Check(inMemory == fields, "reading from memory differs from reading a stream");
 
     // Fields never hold more than the input.
