@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../tests/core/testutil.h"
-#include "files/datfile.h"
-#include "generate/generators.h"
-#include "generate/textbuilder.h"
-#include "palettes/fieldreader.h"
-#include "preview/toolbarlayout.h"
+#include "common/testutil.h"
+#include "core/files/datfile.h"
+#include "core/program/generators.h"
+#include "core/text/textbuilder.h"
+#include "core/files/fieldreader.h"
+#include "core/preview/toolbarlayout.h"
 
 using namespace barwright;
 

@@ -12,10 +12,10 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "editor/mainform.h"
-#include "files/datfile.h"
-#include "files/menusetfiles.h"
-#include "generate/generators.h"
+#include "ui/mainwindow/mainform.h"
+#include "core/files/datfile.h"
+#include "ui/files/menusetfiles.h"
+#include "core/program/generators.h"
 
 using namespace barwright;
 

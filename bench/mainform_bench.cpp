@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-#include "../tests/core/testutil.h"
+#include "common/testutil.h"
 #include "app/application.h"
-#include "editor/calctext.h"
-#include "editor/mainform.h"
-#include "files/datfile.h"
-#include "files/menusetfiles.h"
+#include "ui/common/calctext.h"
+#include "ui/mainwindow/mainform.h"
+#include "core/files/datfile.h"
+#include "ui/files/menusetfiles.h"
 
 using namespace barwright;
 

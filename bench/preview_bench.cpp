@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../tests/core/testutil.h"
-#include "preview/previewpainter.h"
+#include "common/testutil.h"
+#include "ui/preview/previewpainter.h"
 
 using namespace barwright;
 

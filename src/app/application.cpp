@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "about/frmabout.h"
-#include "editor/mainform.h"
-#include "editor/screenrule.h"
-#include "editscreen/editscreen.h"
-#include "files/menusetfiles.h"
-#include "generate/exportprogramdialog.h"
-#include "preview/previewwindow.h"
-#include "palettes/palettes.h"
+#include "ui/mainwindow/mainform.h"
+#include "core/screen/screenrule.h"
+#include "ui/editscreen/editscreen.h"
+#include "ui/files/menusetfiles.h"
+#include "ui/export/exportprogramdialog.h"
+#include "ui/preview/previewwindow.h"
+#include "ui/palettes/palettes.h"
 
 namespace barwright {
 

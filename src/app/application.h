@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "editscreen/masterlist.h"
+#include "core/editscreen/masterlist.h"
 #include <optional>
 
 namespace barwright {

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "about/display.h"
-#include "files/datfile.h"
-#include "files/regularfile.h"
-#include "generate/generators.h"
-#include "generate/programfile.h"
+#include "core/files/datfile.h"
+#include "core/files/regularfile.h"
+#include "core/program/generators.h"
+#include "core/program/programfile.h"
 
 namespace barwright {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/commandline.h"
-#include "editor/mainform.h"
+#include "ui/mainwindow/mainform.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

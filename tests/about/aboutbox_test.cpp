@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../common/captions.h"
+#include "common/captions.h"
 #include "about/frmabout.h"
 #include "about/sysinfoplatform.h"
 #include "fakesystem.h"

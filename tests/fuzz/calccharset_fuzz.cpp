@@ -3,7 +3,7 @@
 // glyphs read back as the same bytes.
 #include <string>
 
-#include "editor/calccharset.h"
+#include "core/text/calccharset.h"
 #include "fuzzinput.h"
 
 using namespace barwright;

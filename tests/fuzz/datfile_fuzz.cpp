@@ -2,9 +2,9 @@
 // write-read round trip of what it read.
 #include <sstream>
 
-#include "files/datfile.h"
+#include "core/files/datfile.h"
 #include "fuzzinput.h"
-#include "palettes/fieldreader.h"
+#include "core/files/fieldreader.h"
 
 using namespace barwright;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fuzzinput.h"
-#include "palettes/fieldreader.h"
+#include "core/files/fieldreader.h"
 
 using namespace barwright;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/menuset.h"
+#include "core/menuset/menuset.h"
 
 namespace barwright::fuzz {
 

@@ -2,7 +2,7 @@
 // GenerateProgram agree, and the one-line text holds exactly the statements
 // of the program editor's lines, joined by colons.
 #include "fuzzinput.h"
-#include "generate/generators.h"
+#include "core/program/generators.h"
 
 using namespace barwright;
 

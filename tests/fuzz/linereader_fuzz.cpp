@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzzinput.h"
-#include "palettes/linereader.h"
+#include "core/files/linereader.h"
 
 using namespace barwright;
 

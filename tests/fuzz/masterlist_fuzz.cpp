@@ -2,7 +2,7 @@
 // empty text, and what it read writes and reads back the same.
 #include <sstream>
 
-#include "editscreen/masterlist.h"
+#include "core/editscreen/masterlist.h"
 #include "fuzzinput.h"
 
 using namespace barwright;

@@ -1,7 +1,7 @@
 // The preview's layout on any menu set, kind, model and position: every tab
 // and row lies on the screen, and the highlighted row is the current item's.
 #include "fuzzinput.h"
-#include "preview/toolbarlayout.h"
+#include "core/preview/toolbarlayout.h"
 
 using namespace barwright;
 

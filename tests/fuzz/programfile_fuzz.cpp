@@ -1,8 +1,8 @@
 // The program-file export's in-memory part on any input: the variable's
 // layout, the program-name rule and the name offered for a set's file.
 #include "fuzzinput.h"
-#include "generate/generators.h"
-#include "generate/programfile.h"
+#include "core/program/generators.h"
+#include "core/program/programfile.h"
 
 using namespace barwright;
 

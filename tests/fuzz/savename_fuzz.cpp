@@ -2,8 +2,8 @@
 // name and ".dat", and a name that is written stays in the current folder.
 #include <filesystem>
 
-#include "files/filenames.h"
-#include "files/filerules.h"
+#include "core/files/filenames.h"
+#include "core/files/filerules.h"
 #include "fuzzinput.h"
 
 using namespace barwright;

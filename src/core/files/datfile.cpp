@@ -1,0 +1,109 @@
+#include "core/files/datfile.h"
+
+#include "core/files/regularfile.h"
+#include "core/text/textbuilder.h"
+#include "core/files/fieldreader.h"
+
+namespace barwright {
+namespace {
+
+template <class Sink>
+BARWRIGHT_ALWAYS_INLINE void field(Sink& out, const std::string& text)
+{
+    out.put('"');
+    out.put(text);
+    out.put('"');
+}
+
+}  // namespace
+
+std::string WriteMenuSet(const MenuSet& set)
+{
+    return text::build([&set](auto& out) {
+        for (int m = 1; m <= set.MenuCount; ++m) {
+            const ToolbarMenu& menu = set.Menus[m];
+            field(out, menu.Title);
+            out.put("\r\n");
+            for (int i = 1; i <= kEditedItems; ++i) {
+                field(out, menu.Items[i]);
+                for (int d = 1; d <= kDescriptions; ++d) {
+                    out.put(',');
+                    field(out, menu.Descriptions[i][d]);
+                }
+                out.put("\r\n");
+            }
+        }
+    });
+}
+
+namespace {
+
+// Reads the fields in the order the file holds them: each menu's name,
+// then for each item the item and its descriptions, until the reader has
+// none left or eight menus are read. Each text is copied into the string
+// already in its place, which keeps its room from the last load; a place
+// the fields do not reach is left as it was.
+void readMenus(FieldReader& reader, MenuSet& set)
+{
+    set.MenuCount = 0;
+    std::string_view field;
+    const auto into = [&reader, &field](std::string& target) {
+        if (!reader.next(field))
+            return false;
+        target.clear();
+        target.append(field);
+        return true;
+    };
+    for (int m = 1; m <= kMaxMenus; ++m) {
+        ToolbarMenu& menu = set.Menus[m];
+        if (!into(menu.Title))
+            return;
+        for (int i = 1; i <= kEditedItems; ++i) {
+            if (!into(menu.Items[i]))
+                return;
+            for (int d = 1; d <= kDescriptions; ++d)
+                if (!into(menu.Descriptions[i][d]))
+                    return;
+        }
+        ++set.MenuCount;
+    }
+}
+
+}  // namespace
+
+void ReadMenuSet(std::istream& in, MenuSet& set)
+{
+    FieldReader reader(in);
+    readMenus(reader, set);
+}
+
+void ReadMenuSet(std::string_view bytes, MenuSet& set)
+{
+    FieldReader reader(bytes);
+    readMenus(reader, set);
+}
+
+bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
+{
+    // Only a regular file is read; a device or a pipe is refused without
+    // waiting. A read that fails midway keeps what came before it.
+    // A file longer than any set the program writes (eight menus of fields
+    // at their bound come to 3 MB) is read as a stream, only as far as its
+    // fields go: a crafted file of gigabytes costs what is read of it.
+    constexpr std::size_t kWholeFileLimit = 4u << 20;
+    std::string bytes;
+    bool streamed = false;
+    const ReadOutcome outcome = ReadRegularFile(path, bytes, kWholeFileLimit, [&set, &streamed](std::istream& in) {
+        streamed = true;
+        ReadMenuSet(in, set);
+    });
+    if (outcome == ReadOutcome::CannotOpen || outcome == ReadOutcome::NotRegular) {
+        set.MenuCount = 0;
+        return false;
+    }
+    if (!streamed)
+        ReadMenuSet(std::string_view(bytes), set);
+    return true;
+}
+
+}  // namespace barwright

@@ -1,0 +1,46 @@
+// What the Open File and Save As windows decide, without a window: the
+// name a typed text saves under, whether a set may be written, and the load
+// sequence on the editor's state. The caption is WindowCaption.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/editor/editorstate.h"
+
+namespace barwright {
+
+// The Save As button's first steps on the typed name.
+struct SaveName {
+    enum class Outcome {
+        Nothing,  // the box is empty: the button does nothing
+        Refused,  // the name would leave the current folder: Problem says why
+        Write,    // save to FileName
+    };
+    Outcome What = Outcome::Nothing;
+    std::string Shown;     // what the name box shows: the text cut before its first "."
+    std::string FileName;  // Shown + ".dat"
+    std::string Problem;
+};
+SaveName PlanSaveName(const std::string& typed);
+
+// A set is written only when its first menu has a stored name.
+bool MenuOneIsNamed(const MenuSet& set);
+
+// The message when a save writes nothing because menu 1 has no name.
+inline constexpr const char* kNothingSavedNoName = "Nothing was saved: menu 1 has no name.";
+
+// The reading part of a load, after the window has emptied the set: the
+// file named by CurrentFile (found at `path`) fills the set, the editor
+// stands on menu 1 and CurrentFile is emptied. Returns the name the Save
+// As box proposes, the file's name before its first ".".
+std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& path);
+
+// The delete sequence after the user confirmed it: the file named by
+// CurrentFile (found at `path`) is removed and CurrentFile is emptied in
+// every case. Returns why the file could not be removed, empty when it was
+// (or when no file was named). Only a plain file or a link is removed,
+// never a folder.
+std::string DeleteCurrentFile(EditorState& state, const std::filesystem::path& path);
+
+}  // namespace barwright

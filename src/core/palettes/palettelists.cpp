@@ -1,0 +1,139 @@
+#include "core/palettes/palettelists.h"
+
+#include "core/files/regularfile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "core/text/listorder.h"
+#include "core/files/fieldreader.h"
+#include "core/files/linereader.h"
+
+namespace barwright {
+namespace {
+
+// The character the main window's symbol list copies for row 0.
+constexpr int kFirstSymbolCode = 33;
+
+template <typename Reader>
+std::vector<std::string> readAll(std::istream& in)
+{
+    Reader reader(in);
+    std::vector<std::string> entries;
+    std::string entry;
+    while (reader.next(entry))
+        entries.push_back(entry);
+    return entries;
+}
+
+}  // namespace
+
+const PaletteListRule& RuleOf(PaletteList list)
+{
+    using enum PaletteFile;
+    using enum ListLayout;
+    static const PaletteListRule mainSymbols{Symbols, Lines, 12, false, false, true};
+    static const PaletteListRule mainCommands{Commands, Fields, 4, false, true, false};
+    static const PaletteListRule mainCustom{Custom, Lines, 3, true, false, false};
+    static const PaletteListRule symbolsWindow{Symbols, Lines, 12, false, false, false};
+    static const PaletteListRule commandsWindow{Commands, Fields, 8, false, true, false};
+    static const PaletteListRule customWindow{Custom, Lines, 3, true, false, false};
+    switch (list) {
+    case PaletteList::MainSymbols: return mainSymbols;
+    case PaletteList::MainCommands: return mainCommands;
+    case PaletteList::MainCustom: return mainCustom;
+    case PaletteList::SymbolsWindow: return symbolsWindow;
+    case PaletteList::CommandsWindow: return commandsWindow;
+    case PaletteList::CustomWindow: return customWindow;
+    }
+    return mainSymbols;
+}
+
+const char* FileNameOf(PaletteFile file)
+{
+    switch (file) {
+    case PaletteFile::Symbols: return "symbols.txt";
+    case PaletteFile::Commands: return "commands.txt";
+    case PaletteFile::Custom: return "custom.txt";
+    }
+    return "";
+}
+
+std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    const std::filesystem::path beside = programFolder / "data";
+    if (std::filesystem::is_directory(beside, ec))
+        return beside;
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "barwright";
+    if (programFolder.filename() == "bin" && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return beside;
+}
+
+std::filesystem::path PaletteFilePath(PaletteFile file, const PaletteFolders& folders)
+{
+    const std::filesystem::path own = folders.working / FileNameOf(file);
+    if (file == PaletteFile::Custom || folders.shipped.empty())
+        return own;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(own, ec)))
+        return own;
+    return folders.shipped / FileNameOf(file);
+}
+
+std::vector<std::string> ReadListEntries(std::istream& in, ListLayout layout)
+{
+    return layout == ListLayout::Lines ? readAll<LineReader>(in) : readAll<FieldReader>(in);
+}
+
+std::vector<std::string> ReadListFile(const std::filesystem::path& path, ListLayout layout)
+{
+    // A pipe or a device in the file's place is no list: reading it could
+    // wait for ever.
+    if (!IsRegularFile(path))
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return {};
+    return ReadListEntries(in, layout);
+}
+
+int InsertSorted(std::vector<std::string>& entries, std::string entry)
+{
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
+                                     [](const std::string& a, const std::string& b) { return ListTextLess(a, b); });
+    const auto row = at - entries.begin();
+    entries.insert(at, std::move(entry));
+    return static_cast<int>(row);
+}
+
+void FillPaletteList(PaletteList list, const PaletteFolders& folders, std::vector<std::string>& entries)
+{
+    const PaletteListRule& rule = RuleOf(list);
+    if (!rule.appends)
+        entries.clear();
+    std::vector<std::string> read = ReadListFile(PaletteFilePath(rule.file, folders), rule.layout);
+    for (std::string& entry : read) {
+        if (rule.sorted)
+            InsertSorted(entries, std::move(entry));
+        else
+            entries.push_back(std::move(entry));
+    }
+}
+
+std::optional<std::string> PaletteCopyText(PaletteList list, const std::vector<std::string>& entries, int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= entries.size())
+        return std::nullopt;
+    if (RuleOf(list).copiesByPosition) {
+        const int code = kFirstSymbolCode + row;
+        if (code > 255)
+            return std::nullopt;
+        return std::string(1, static_cast<char>(code));
+    }
+    return entries[static_cast<std::size_t>(row)];
+}
+
+}  // namespace barwright

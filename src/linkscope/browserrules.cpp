@@ -1,0 +1,65 @@
+#include "linkscope/browserrules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace linkscope {
+
+Link NextBoard(std::int16_t& boardToggle)
+{
+    switch (boardToggle) {
+    case 2:
+        boardToggle = 3;
+        return Link::Board2;
+    case 3:
+        boardToggle = 1;
+        return Link::BoardToc;
+    default:
+        boardToggle = 2;
+        return Link::Board1;
+    }
+}
+
+Link NextFaq(std::int16_t& faqToggle)
+{
+    switch (faqToggle) {
+    case 2:
+        faqToggle = 3;
+        return Link::Faq2;
+    case 3:
+        faqToggle = 4;
+        return Link::Faq3;
+    case 4:
+        faqToggle = 1;
+        return Link::Faq4;
+    default:
+        faqToggle = 2;
+        return Link::Faq1;
+    }
+}
+
+BrowserLayout LayoutFor(int width, int height)
+{
+    const int bottomOfAddress = kAddressPanelTop + kAddressPanelHeight;
+    return {
+        std::max(0, width - 820),
+        std::max(0, width - 100),
+        std::max(0, height - bottomOfAddress - 100),
+    };
+}
+
+bool FollowsScheme(const std::string& scheme)
+{
+    std::string lower = scheme;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr const char* kFollowed[] = {
+        "http", "https",
+        // the engine's own pages: blank page, error pages, the PDF viewer
+        "about", "chrome", "chrome-error", "chrome-extension",
+    };
+    return std::any_of(std::begin(kFollowed), std::end(kFollowed),
+                       [&](const char* followed) { return lower == followed; });
+}
+
+}  // namespace linkscope

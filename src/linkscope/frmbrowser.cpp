@@ -1,0 +1,339 @@
+#include "linkscope/frmbrowser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <exception>
+
+#include "about/captionfit.h"
+#include "about/frmabout.h"
+#include "linkscope/browserrules.h"
+
+#ifndef LINKSCOPE_VERSION
+#error "LINKSCOPE_VERSION comes from the build"
+#endif
+
+namespace linkscope {
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+int toPixels(int twips, int dpi)
+{
+    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
+}
+
+int toTwips(int pixels, int dpi)
+{
+    return dpi > 0 ? (pixels * kTwipsPerInch + dpi / 2) / dpi : 0;
+}
+
+// A step whose error is skipped: the window carries on with the next one.
+template <typename Step>
+void skipOnError(Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+struct ToolbarButton {
+    const char* key;
+    const char* themeIcon;
+    QStyle::StandardPixmap styleIcon;
+};
+
+constexpr ToolbarButton kToolbarButtons[] = {
+    {"Back", "go-previous", QStyle::SP_ArrowBack},
+    {"Forward", "go-next", QStyle::SP_ArrowForward},
+    {"Stop", "process-stop", QStyle::SP_BrowserStop},
+    {"Refresh", "view-refresh", QStyle::SP_BrowserReload},
+    {"Home", "go-home", QStyle::SP_DirHomeIcon},
+    {"Search", "edit-find", QStyle::SP_FileDialogContentsView},
+};
+
+enum class Command { Link, BoardCycle, FaqCycle };
+
+struct QuickLink {
+    const char* name;
+    const char* caption;
+    QKeyCombination shortcut;
+    Command command;
+    Link link;
+};
+
+// F9 and F10 carry nothing.
+const QuickLink kQuickLinks[] = {
+    {"ticalculators", "TI Calculators", Qt::Key_F1, Command::Link, Link::TiCalculators},
+    {"tiorg", "TI ORG", Qt::Key_F2, Command::Link, Link::TiOrg},
+    {"tidiscussion", "Toggle - 3 TI Discussion Boards", Qt::Key_F3, Command::BoardCycle, Link::Board1},
+    {"TIChat", "TI Chat - Live", Qt::CTRL | Qt::Key_F3, Command::Link, Link::TiChat},
+    {"tifaq", "Toggle - 4 TI FAQ sites", Qt::Key_F4, Command::FaqCycle, Link::Faq1},
+    {"urleqw", "EQW", Qt::Key_F5, Command::Link, Link::Eqw},
+    {"urlzentab", "Zentab", Qt::Key_F6, Command::Link, Link::Zentab},
+    {"MPL", "Master Program List", Qt::Key_F7, Command::Link, Link::MasterProgramList},
+    {"TipList", "TI Tip List", Qt::Key_F8, Command::Link, Link::TipList},
+    {"MathClub", "Math Club", Qt::Key_F11, Command::Link, Link::MathClub},
+    {"barwrightupdown", "Barwright Update", Qt::Key_F12, Command::Link, Link::BarwrightUpdate},
+};
+
+constexpr char kDescription[] =
+    "Barwright for Windows was developed to enable the user to quickly navigate to all the major TI sites. ";
+
+}  // namespace
+
+frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent)
+    : QMainWindow(parent), engine_(std::move(engine)), endpoints_(endpoints)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    setWindowTitle(QString());
+    // Sizable, with a maximize button and no minimize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    buildToolbar();
+    buildAddressLine();
+
+    brwWebBrowser = engine_->view();
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    brwWebBrowser->setParent(client_);
+    brwWebBrowser->move(toPixels(kBrowserLeft, logicalDpiX()), toPixels(kBrowserTop, logicalDpiY()));
+
+    timTimer = new QTimer(this);
+    timTimer->setObjectName(QStringLiteral("timTimer"));
+    timTimer->setInterval(5);
+    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+
+    buildMenus();
+    engine_->setDownloadComplete([this] { brwWebBrowser_DownloadComplete(); });
+
+    // Opens at the design size, centred, until the caller maximises it.
+    client_->resize(toPixels(kDesignClientWidth, logicalDpiX()), toPixels(kDesignClientHeight, logicalDpiY()));
+    resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+
+    // Start-up: each step that fails is skipped.
+    BoardToggle = 1;
+    FaqToggle = 1;
+    skipOnError([&] { Form_Resize(); });
+    skipOnError([&] { StartingAddress = QString::fromStdString(Address(endpoints_, Link::StartPage)); });
+    skipOnError([&] {
+        cboAddress->setEditText(StartingAddress);
+        cboAddress->addItem(cboAddress->currentText());
+    });
+    skipOnError([&] { timTimer->start(); });
+    // The first navigation waits for the window to be on the screen.
+}
+
+void frmBrowser::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    QTimer::singleShot(0, this, [this] { skipOnError([&] { engine_->Navigate(StartingAddress); }); });
+}
+
+frmBrowser::~frmBrowser()
+{
+    // The view belongs to the engine, not to the window's widget tree.
+    if (brwWebBrowser)
+        brwWebBrowser->setParent(nullptr);
+    engine_->setDownloadComplete({});
+}
+
+void frmBrowser::buildToolbar()
+{
+    tbToolBar = new QToolBar(client_);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(24, 24));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButton& button : kToolbarButtons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon),
+                                                                style()->standardIcon(button.styleIcon)),
+                                               key);
+        action->setObjectName(key);
+        action->setToolTip(key);
+        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+    }
+}
+
+void frmBrowser::buildAddressLine()
+{
+    picAddress = new QWidget(client_);
+    picAddress->setObjectName(QStringLiteral("picAddress"));
+
+    lblAddress = new QLabel(tr("&Address:"), picAddress);
+    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+
+    cboAddress = new QComboBox(picAddress);
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    cboAddress->setEditable(true);
+    // The list keeps the starting address alone: nothing typed joins it, and
+    // nothing typed is completed from it.
+    cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    cboAddress->setCompleter(nullptr);
+    cboAddress->setDuplicatesEnabled(true);
+    cboAddress->lineEdit()->installEventFilter(this);
+    lblAddress->setBuddy(cboAddress);
+    // Choosing the list entry; a request refused at once changes nothing.
+    connect(cboAddress, &QComboBox::activated, this, [this] { skipOnError([&] { cboAddress_Click(); }); });
+
+    const int dpiX = logicalDpiX();
+    const int dpiY = logicalDpiY();
+    lblAddress->setGeometry(toPixels(kAddressLabelLeft, dpiX), toPixels(kAddressLabelTop, dpiY),
+                            toPixels(kAddressLabelWidth, dpiX), toPixels(kAddressLabelHeight, dpiY));
+    about::FitCaption(lblAddress, about::ShownCaption(lblAddress->text()), lblAddress->width());
+    cboAddress->move(toPixels(kAddressBoxLeft, dpiX), toPixels(kAddressBoxTop, dpiY));
+}
+
+void frmBrowser::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction* exitAction = file->addAction(QStringLiteral("Exit"));
+    exitAction->setObjectName(QStringLiteral("Exit"));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+
+    QAction* barwright = menuBar()->addAction(QStringLiteral("Barwright"));
+    barwright->setObjectName(QStringLiteral("Barwright"));
+    connect(barwright, &QAction::triggered, this, [this] { openLink(Link::Barwright); });
+
+    QMenu* links = menuBar()->addMenu(QStringLiteral("Quick Links"));
+    links->setObjectName(QStringLiteral("tilinks"));
+    for (const QuickLink& quick : kQuickLinks) {
+        QAction* action = links->addAction(QString::fromLatin1(quick.caption));
+        action->setObjectName(QString::fromLatin1(quick.name));
+        action->setShortcut(QKeySequence(quick.shortcut));
+        const Command command = quick.command;
+        const Link link = quick.link;
+        connect(action, &QAction::triggered, this, [this, command, link] {
+            switch (command) {
+            case Command::BoardCycle:
+                openLink(NextBoard(BoardToggle));
+                break;
+            case Command::FaqCycle:
+                openLink(NextFaq(FaqToggle));
+                break;
+            case Command::Link:
+                openLink(link);
+                break;
+            }
+        });
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    QAction* aboutAction = help->addAction(QStringLiteral("About"));
+    aboutAction->setObjectName(QStringLiteral("AboutMenu"));
+    connect(aboutAction, &QAction::triggered, this, &frmBrowser::openAbout);
+}
+
+bool frmBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        Form_Resize();
+    } else if (cboAddress && watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            skipOnError([&] { cboAddress_Click(); });
+            return true;  // the box itself does nothing with Enter
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBrowser::Form_Resize()
+{
+    // A minimised window has no client area to lay out.
+    if (isMinimized())
+        return;
+    const int dpiX = logicalDpiX();
+    const int dpiY = logicalDpiY();
+    const int width = client_->width();
+    const BrowserLayout layout = LayoutFor(toTwips(width, dpiX), toTwips(client_->height(), dpiY));
+
+    tbToolBar->setGeometry(0, 0, width, toPixels(kToolbarHeight, dpiY));
+    picAddress->setGeometry(0, toPixels(kAddressPanelTop, dpiY), width, toPixels(kAddressPanelHeight, dpiY));
+    cboAddress->resize(toPixels(layout.addressWidth, dpiX), toPixels(kAddressBoxHeight, dpiY));
+    brwWebBrowser->resize(toPixels(layout.browserWidth, dpiX), toPixels(layout.browserHeight, dpiY));
+}
+
+void frmBrowser::tbToolBar_ButtonClick(const QString& key)
+{
+    timTimer->start();
+    skipOnError([&] {
+        if (key == QLatin1String("Back"))
+            engine_->GoBack();
+        else if (key == QLatin1String("Forward"))
+            engine_->GoForward();
+        else if (key == QLatin1String("Refresh"))
+            engine_->Refresh();
+        else if (key == QLatin1String("Home"))
+            engine_->Navigate(StartingAddress);
+        else if (key == QLatin1String("Search"))
+            engine_->Navigate(QString::fromStdString(Address(endpoints_, Link::Search)));
+        else if (key == QLatin1String("Stop")) {
+            timTimer->stop();
+            engine_->Stop();
+            setWindowTitle(engine_->LocationName());
+        }
+    });
+}
+
+void frmBrowser::cboAddress_Click()
+{
+    timTimer->start();
+    engine_->Navigate(cboAddress->currentText());
+}
+
+void frmBrowser::timTimer_Timer()
+{
+    if (engine_->Busy()) {
+        setWindowTitle(tr("Working..."));
+    } else {
+        timTimer->stop();
+        setWindowTitle(engine_->LocationName());
+    }
+}
+
+void frmBrowser::brwWebBrowser_DownloadComplete()
+{
+    skipOnError([&] { setWindowTitle(QStringLiteral("Linkscope - ") + engine_->LocationName()); });
+    skipOnError([&] { cboAddress->setEditText(engine_->LocationURL()); });
+}
+
+void frmBrowser::openLink(Link link)
+{
+    // A link neither starts the busy watch nor touches the caption or the
+    // address box; the finished load updates both. A request the engine
+    // refuses at once leaves everything as it was.
+    skipOnError([&] { engine_->Navigate(QString::fromStdString(Address(endpoints_, link))); });
+}
+
+void frmBrowser::openAbout()
+{
+    about::ShowAbout({QStringLiteral("Linkscope"), QStringLiteral(LINKSCOPE_VERSION),
+                      QString::fromLatin1(kDescription), windowIcon()});
+}
+
+}  // namespace linkscope

@@ -1,0 +1,54 @@
+// The browser component on Qt WebEngine, following only web addresses.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include "linkscope/browserengine.h"
+
+class QWebEnginePage;
+class QWebEngineProfile;
+class QWebEngineView;
+class QWebEngineLoadingInfo;
+class QWebEngineDownloadRequest;
+
+namespace linkscope {
+
+class WebEngineBrowser : public QObject, public BrowserEngine {
+    Q_OBJECT
+public:
+    WebEngineBrowser();
+    ~WebEngineBrowser() override;
+
+    QWidget* view() override;
+    // Text without a scheme is read as the user meant it ("ticalc.org" is a
+    // web address); only http and https addresses are loaded.
+    void Navigate(const QString& address) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Refresh() override;
+    void Stop() override;
+    bool Busy() const override;
+    QString LocationName() const override;
+    QString LocationURL() const override;
+
+    QWebEnginePage* page() const { return page_; }
+
+private:
+    void loadingChanged(const QWebEngineLoadingInfo& info);
+    void downloadRequested(QWebEngineDownloadRequest* download);
+
+    QWebEngineProfile* profile_ = nullptr;  // not ours
+    QWebEnginePage* page_ = nullptr;
+    QPointer<QWebEngineView> view_;
+    bool busy_ = false;
+    // Stop reports the halted load at once; the engine's own report of it,
+    // which comes later, is dropped.
+    bool dropStoppedReport_ = false;
+    // Asked to load, and the engine has not yet said it started.
+    bool awaitingStart_ = false;
+    QUrl requested_;  // the address Navigate last asked for
+};
+
+}  // namespace linkscope

@@ -1,0 +1,103 @@
+// The edit screen: a frame over the whole main window where the user puts
+// the menus and the items of one menu in another order, deletes a menu, and
+// keeps items with their descriptions in the master item list. Every change
+// acts on the menu set at once; the program is rebuilt when the screen is
+// left.
+//
+// The window only moves text between its boxes and the core: the moves of
+// editscreen/moves.h, the master list of editscreen/masterlist.h and the
+// menu entries of editscreen/menuentries.h.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <array>
+
+#include "core/menuset/menuset.h"
+#include "core/editscreen/masterlist.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace barwright {
+
+class MainForm;
+
+class EditScreen : public QFrame {
+    Q_OBJECT
+
+public:
+    // Built over `main`'s client area, hidden, showing the master item list
+    // `master` (read at start-up, before the screen is first needed). The
+    // composition root registers it with the main window as a covering
+    // panel.
+    EditScreen(MainForm& main, MasterList& master);
+
+    // F11: leaves the screen when it shows, enters it otherwise.
+    void toggle();
+    // Shows the screen (the focused box of the main screen is stored into
+    // its own menu first), selects menu 1, item 1, and turns off the menu
+    // entries the screen has no use for.
+    void EnterEditScreen();
+    // Back to the main screen on menu 1 with the Description panel; the
+    // program is rebuilt in every case and the menu entries come back.
+    void LeaveEditScreen();
+
+    // The master item list, read from "master.txt" in the working folder.
+    MasterList& masterList() { return master_; }
+    void GetMasterFromDisk();
+    // Rewrites "master.txt"; when it cannot be written the user is told and
+    // the list stays as it is. Returns whether the file was written.
+    bool SaveMaster_Click();
+    // Refills the list box in list order and selects its first line.
+    void FillMasterList();
+
+    // The controls, numbered as on screen (slot 0 unused).
+    QLabel* Label6 = nullptr;
+    std::array<QLineEdit*, kMaxMenus + 1> MoveMenu{};
+    QPushButton* Move_Left = nullptr;
+    QPushButton* Move_Right = nullptr;
+    QPushButton* Delete_Current_Menu = nullptr;
+    QLabel* Label5 = nullptr;
+    std::array<QLineEdit*, kEditedItems + 1> MoveItem{};
+    QPushButton* Move_Up = nullptr;
+    QPushButton* Move_Down = nullptr;
+    QPushButton* InsertMasterCmd = nullptr;
+    QPushButton* InsertItemCmd = nullptr;
+    QLabel* Label9 = nullptr;
+    QListWidget* MasterItemList = nullptr;
+    QPushButton* DeleteMasterItem = nullptr;
+    QLabel* Label10 = nullptr;
+    std::array<QLineEdit*, kDescriptions + 1> MasterItemDsc{};
+
+signals:
+    // The screen was entered (true) or left (false).
+    void showingChanged(bool showing);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void setEntries(bool entering);
+    void showMenuNames();
+    void fillItemBoxes();
+    void markMenu();
+    void markItem();
+    void afterMove(bool moved);
+    void menuBoxClicked(int k);
+    void itemBoxClicked(int k);
+    void masterSelectionChanged();
+    void insertIntoMaster();
+    void insertFromMaster();
+    void deleteFromMaster();
+    int selectedMasterEntry() const;
+    void tell(const QString& text, const QString& detail);
+
+    MainForm& main_;
+    MasterList& master_;
+};
+
+}  // namespace barwright

@@ -1,0 +1,123 @@
+#include "ui/palettes/palettelistview.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "ui/common/calcclipboard.h"
+#include "ui/common/calctext.h"
+
+namespace barwright {
+
+QFont PaletteFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    if (QFontInfo(font).family() != font.family())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+PaletteListView::PaletteListView(PaletteList list, QWidget* parent) : QListWidget(parent), list_(list)
+{
+    setFont(PaletteFont());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A multi-column list: entries run down a column, then on into the
+    // next; the list scrolls sideways when the columns do not fit.
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setSingleStep(1);
+    layOutColumns();
+}
+
+void PaletteListView::setEntries(std::vector<std::string> entries)
+{
+    entries_ = std::move(entries);
+    // Qt moves the current row as the items go and come: that is no
+    // selection of the user's, and copying happens only on the user's own
+    // clicks and keys, so nothing here reaches the clipboard.
+    clear();
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(entries_.size()));
+    for (const std::string& entry : entries_)
+        shown.append(toGlyphs(entry));
+    addItems(shown);
+    setCurrentRow(-1);
+    clearSelection();
+    layOutColumns();
+}
+
+void PaletteListView::setCopyText(std::function<std::optional<std::string>(int row)> copyText)
+{
+    copyText_ = std::move(copyText);
+}
+
+void PaletteListView::copyRow(int row)
+{
+    const std::optional<std::string> text = copyText_ ? copyText_(row) : PaletteCopyText(list_, entries_, row);
+    // Nothing to copy leaves the clipboard as it was.
+    if (text)
+        CopyCalcBytes(*text);
+}
+
+bool PaletteListView::event(QEvent* event)
+{
+    // Copy is the list's own key (where no menu entry claims it first).
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
+void PaletteListView::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid())
+        copyRow(at.row());
+}
+
+void PaletteListView::keyPressEvent(QKeyEvent* event)
+{
+    // Copy copies the entry as a selection does, in the calculator's bytes.
+    if (event->matches(QKeySequence::Copy)) {
+        copyRow(currentRow());
+        event->accept();
+        return;
+    }
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    const int after = currentRow();
+    if (after != before && after >= 0)
+        copyRow(after);
+}
+
+void PaletteListView::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    layOutColumns();
+}
+
+void PaletteListView::layOutColumns()
+{
+    // The list's width holds exactly its number of columns.
+    const int columns = std::max(1, RuleOf(list_).columns);
+    const int rowHeight = fontMetrics().height() + 2;
+    const int width = std::max(1, viewport()->width() / columns);
+    setGridSize(QSize(width, rowHeight));
+}
+
+}  // namespace barwright

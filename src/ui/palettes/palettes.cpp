@@ -1,0 +1,270 @@
+#include "ui/palettes/palettes.h"
+
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include "core/screen/screenrule.h"
+#include "core/screen/twips.h"
+#include "ui/palettes/palettelistview.h"
+#include "ui/palettes/palettepanels.h"
+#include "ui/palettes/palettewindows.h"
+
+namespace barwright {
+namespace {
+
+int indexOf(PaletteWindow which)
+{
+    return static_cast<int>(which);
+}
+
+ScreenBox boxOf(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
+Palettes::Palettes(PaletteHost host, QObject* parent)
+    : QObject(parent), host_(std::move(host)), custom_(PaletteFilePath(PaletteFile::Custom, host_.folders))
+{
+    frameSymbol_ = new FrameSymbol(host_.panelParent);
+    frameSymbol_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
+    frameAllCommands_ = new FrameAllCommands(host_.panelParent);
+    frameAllCommands_->setGeometry(host_.twipsRect(3960, 600, 5055, 3780));
+    frameCustom_ = new FrameCustom(custom_, host_.panelParent);
+    frameCustom_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
+    for (QWidget* frame : {static_cast<QWidget*>(frameSymbol_), static_cast<QWidget*>(frameAllCommands_),
+                           static_cast<QWidget*>(frameCustom_)}) {
+        host_.addPanel(frame);
+        // The menu keys act in every box and list of the main window.
+        if (host_.routeMenuShortcuts)
+            for (QWidget* child : frame->findChildren<QWidget*>())
+                host_.routeMenuShortcuts(child);
+    }
+}
+
+Palettes::~Palettes() = default;
+
+SymbolsForm* Palettes::symbolsForm() const
+{
+    return static_cast<SymbolsForm*>(loaded(PaletteWindow::Symbols));
+}
+
+CommandsForm* Palettes::commandsForm() const
+{
+    return static_cast<CommandsForm*>(loaded(PaletteWindow::Commands));
+}
+
+CustomForm* Palettes::customForm() const
+{
+    return static_cast<CustomForm*>(loaded(PaletteWindow::Custom));
+}
+
+PaletteWindowBase* Palettes::loaded(PaletteWindow which) const
+{
+    return windows_[indexOf(which)].data();
+}
+
+void Palettes::loadSymbols()
+{
+    std::vector<std::string> entries;
+    FillPaletteList(PaletteList::MainSymbols, host_.folders, entries);
+    frameSymbol_->List1->setEntries(std::move(entries));
+}
+
+void Palettes::startUp(bool largeScreen)
+{
+    if (!largeScreen) {
+        fillCommandsPanel();
+        fillCustomPanel();
+        return;
+    }
+    for (PaletteWindow which : kStartupOrder)
+        load(which);
+    // Each window is placed from the main window's outer frame, which is
+    // known once that window shows.
+    if (host_.window->isVisible()) {
+        showAtStartUp();
+    } else {
+        showOnWindowShown_ = true;
+        host_.window->installEventFilter(this);
+    }
+}
+
+bool Palettes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == host_.window && event->type() == QEvent::Show && showOnWindowShown_) {
+        showOnWindowShown_ = false;
+        host_.window->removeEventFilter(this);
+        // After the main window's own showing has run to its end.
+        QMetaObject::invokeMethod(this, &Palettes::showAtStartUp, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void Palettes::showAtStartUp()
+{
+    // The user goes on typing in the main window.
+    for (PaletteWindow which : kStartupOrder)
+        showWindow(which, false);
+    host_.window->activateWindow();
+}
+
+void Palettes::fillCommandsPanel()
+{
+    // The panel's list appends what it reads, so it is read only once.
+    if (commandsPanelFilled_)
+        return;
+    commandsPanelFilled_ = true;
+    std::vector<std::string> entries = frameAllCommands_->List2->entries();
+    FillPaletteList(PaletteList::MainCommands, host_.folders, entries);
+    frameAllCommands_->List2->setEntries(std::move(entries));
+}
+
+void Palettes::fillCustomPanel()
+{
+    customRead_ = true;
+    custom_.Load();
+}
+
+PaletteWindowBase* Palettes::load(PaletteWindow which)
+{
+    if (PaletteWindowBase* window = loaded(which))
+        return window;
+    PaletteWindowBase* window = nullptr;
+    switch (which) {
+    case PaletteWindow::Symbols:
+        window = new SymbolsForm(host_.folders, host_.window);
+        break;
+    case PaletteWindow::Commands:
+        window = new CommandsForm(host_.folders, host_.window);
+        break;
+    case PaletteWindow::Custom:
+        customRead_ = true;
+        window = new CustomForm(custom_, host_.window);
+        break;
+    }
+    windows_[indexOf(which)] = window;
+    return window;
+}
+
+// The title bar and border the window system adds around a window, as it
+// adds them around the main window.
+QSize Palettes::decoration() const
+{
+    return host_.window->frameGeometry().size() - host_.window->geometry().size();
+}
+
+void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
+{
+    window->setPlaced();
+    const QRect mainOuter = host_.window->frameGeometry();
+    const QSize decoration = this->decoration();
+    int symbolsOuterHeight = 0;
+    if (SymbolsForm* symbols = symbolsForm(); symbols && symbols->isVisible())
+        symbolsOuterHeight = symbols->frameGeometry().height();
+    else
+        symbolsOuterHeight = TwipsToPixels(SymbolsForm::kHeightTwips, window->logicalDpiY()) + decoration.height();
+    const ScreenPoint at = PaletteWindowPlace(which, boxOf(mainOuter), symbolsOuterHeight);
+    const QSize outer = window->size() + decoration;
+    ScreenBox frame{at.x, at.y, outer.width(), outer.height()};
+    if (const QScreen* screen = host_.window->screen())
+        frame = KeepInside(frame, boxOf(screen->availableGeometry()));
+    window->move(frame.left, frame.top);
+}
+
+void Palettes::placeBeside(QWidget* window) const
+{
+    std::vector<ScreenBox> shown;
+    for (const PaletteWindow which : kStartupOrder)
+        if (const PaletteWindowBase* palette = loaded(which); palette && palette->isVisible())
+            shown.push_back(boxOf(palette->frameGeometry()));
+    const QScreen* screen = host_.window->screen();
+    const QRect area = screen ? screen->availableGeometry() : host_.window->frameGeometry();
+    const QSize outer = window->size() + decoration();
+    const ScreenPoint at =
+        FreePlaceBeside(boxOf(host_.window->frameGeometry()), shown, outer.width(), outer.height(), boxOf(area));
+    window->move(at.x, at.y);
+}
+
+void Palettes::showWindow(PaletteWindow which, bool activate)
+{
+    PaletteWindowBase* window = load(which);
+    if (!window->placed())
+        place(window, which);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (activate) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void Palettes::hideWindow(PaletteWindow which)
+{
+    // A window that is not loaded loads first and stays hidden.
+    load(which)->hide();
+}
+
+bool Palettes::largeScreen() const
+{
+    return IsLargeScreen(host_.screenHeightTwips());
+}
+
+void Palettes::showPanelFilled(QWidget* frame)
+{
+    // A panel that start-up did not fill (the screen was large then) reads
+    // its list the first time it shows.
+    if (frame == frameAllCommands_)
+        fillCommandsPanel();
+    else if (frame == frameCustom_ && !customRead_)
+        fillCustomPanel();
+    host_.showPanel(frame);
+}
+
+void Palettes::viewSymbols()
+{
+    if (largeScreen())
+        showWindow(PaletteWindow::Symbols);
+    else
+        showPanelFilled(frameSymbol_);
+}
+
+void Palettes::viewAllCommands()
+{
+    if (largeScreen())
+        showWindow(PaletteWindow::Commands);
+    else
+        showPanelFilled(frameAllCommands_);
+}
+
+void Palettes::viewCustomCommands()
+{
+    if (largeScreen())
+        showWindow(PaletteWindow::Custom);
+    else
+        showPanelFilled(frameCustom_);
+}
+
+void Palettes::toggleTools()
+{
+    const ToolsToggle step = ToggleToolsStep(*host_.toggleTools);
+    for (PaletteWindow which : step.order)
+        step.show ? showWindow(which, false) : hideWindow(which);
+    if (step.show)
+        host_.window->activateWindow();
+}
+
+void Palettes::closeWindows()
+{
+    for (PaletteWindow which : kClosingOrder)
+        if (PaletteWindowBase* window = loaded(which))
+            window->close();
+}
+
+}  // namespace barwright

@@ -1,0 +1,112 @@
+// The palettes of the main window: the three panels in its panel place, the
+// three floating palette windows, and the one custom command list that the
+// custom panel and window share. The program's composition root fills the
+// host from the main window and connects the View entries to the
+// operations below; nothing here knows that window.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/palettes/customcommands.h"
+#include "core/palettes/palettelists.h"
+#include "core/screen/windowplaces.h"
+
+class QWidget;
+
+namespace barwright {
+
+class CommandsForm;
+class CustomForm;
+class FrameAllCommands;
+class FrameCustom;
+class FrameSymbol;
+class PaletteWindowBase;
+class SymbolsForm;
+
+// What the palettes need of the main window.
+struct PaletteHost {
+    QWidget* window = nullptr;      // owner of the palette windows, which stand around it
+    QWidget* panelParent = nullptr; // where the panels go (the main screen)
+    std::function<QRect(int left, int top, int width, int height)> twipsRect;  // in panelParent's pixels
+    std::function<void(QWidget* frame)> addPanel;             // registers a panel of the shared place
+    std::function<void(QWidget* frame)> showPanel;            // shows one panel, hides the others
+    std::function<void(QWidget* box)> routeMenuShortcuts;     // menu keys win in a box of the window
+    std::function<int()> screenHeightTwips;                   // read anew at every command
+    std::int16_t* toggleTools = nullptr;                      // 1: the windows count as open, 2: closed
+    PaletteFolders folders;
+};
+
+class Palettes : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes the three panels (hidden) in the host's panel place.
+    Palettes(PaletteHost host, QObject* parent);
+    ~Palettes() override;
+
+    FrameSymbol* frameSymbol() const { return frameSymbol_; }
+    FrameAllCommands* frameAllCommands() const { return frameAllCommands_; }
+    FrameCustom* frameCustom() const { return frameCustom_; }
+    CustomCommands& customCommands() { return custom_; }
+
+    // The windows while they are loaded (null otherwise).
+    SymbolsForm* symbolsForm() const;
+    CommandsForm* commandsForm() const;
+    CustomForm* customForm() const;
+
+    // Moves `window` (not shown yet, at its own size) to where it covers
+    // neither the main window nor a palette window that is shown, beside
+    // them, where the screen has room for that.
+    void placeBeside(QWidget* window) const;
+
+    // Start-up: the symbol panel's list is read in every case.
+    void loadSymbols();
+    // Start-up, by the screen's height: on a large screen the three windows
+    // load (symbols, custom, commands) and show once the main window shows;
+    // on a small one the command and custom panels read their lists.
+    void startUp(bool largeScreen);
+
+public slots:
+    // The View entries: on a large screen the window, on a small one the
+    // panel, by the screen's height at the moment of the command.
+    void viewSymbols();
+    void viewAllCommands();
+    void viewCustomCommands();
+    // "Toggle - Open / Close All Tools".
+    void toggleTools();
+    // The main window closes: the windows close with it, in their order.
+    void closeWindows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PaletteWindowBase* loaded(PaletteWindow which) const;
+    PaletteWindowBase* load(PaletteWindow which);
+    void showWindow(PaletteWindow which, bool activate = true);
+    void hideWindow(PaletteWindow which);
+    void place(PaletteWindowBase* window, PaletteWindow which);
+    QSize decoration() const;
+    void showAtStartUp();
+    void fillCommandsPanel();
+    void fillCustomPanel();
+    bool largeScreen() const;
+    void showPanelFilled(QWidget* frame);
+
+    PaletteHost host_;
+    CustomCommands custom_;
+    FrameSymbol* frameSymbol_ = nullptr;
+    FrameAllCommands* frameAllCommands_ = nullptr;
+    FrameCustom* frameCustom_ = nullptr;
+    QPointer<PaletteWindowBase> windows_[3];
+    bool commandsPanelFilled_ = false;
+    bool customRead_ = false;
+    bool showOnWindowShown_ = false;
+};
+
+}  // namespace barwright

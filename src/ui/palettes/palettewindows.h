@@ -1,0 +1,70 @@
+// The floating palette windows: tool windows of the main window with a
+// title bar and a close box, of fixed size. Each reads its list when it is
+// made; closing one unloads it (it is deleted), and showing it again makes
+// it anew and reads its file again. Whoever makes them places them.
+#pragma once
+
+#include <QWidget>
+
+#include "core/palettes/palettelists.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace barwright {
+
+class CustomCommands;
+class CustomCommandsView;
+class PaletteListView;
+
+// What every palette window shares: the window's kind and fixed inner size
+// (in pixels, from its size in twips), and the place it was given.
+class PaletteWindowBase : public QWidget {
+    Q_OBJECT
+public:
+    // True once the window has been put in its place; it stays where the
+    // user moves it from then on.
+    bool placed() const { return placed_; }
+    void setPlaced() { placed_ = true; }
+
+protected:
+    PaletteWindowBase(QWidget* owner, const char* name, const QString& caption, int widthTwips, int heightTwips);
+
+private:
+    bool placed_ = false;
+};
+
+// "Symbols": the symbol list; a selection copies the entry's text.
+class SymbolsForm : public PaletteWindowBase {
+    Q_OBJECT
+public:
+    static constexpr int kWidthTwips = 5775;
+    static constexpr int kHeightTwips = 2550;
+    SymbolsForm(const PaletteFolders& folders, QWidget* owner);
+    PaletteListView* List1 = nullptr;
+};
+
+// "Commands": the command list.
+class CommandsForm : public PaletteWindowBase {
+    Q_OBJECT
+public:
+    CommandsForm(const PaletteFolders& folders, QWidget* owner);
+    PaletteListView* List1 = nullptr;
+};
+
+// "Custom Commands": the custom commands with their box, "Add" and
+// "Delete". Loading it reads "custom.txt" into the one custom list.
+class CustomForm : public PaletteWindowBase {
+    Q_OBJECT
+public:
+    CustomForm(CustomCommands& commands, QWidget* owner);
+    PaletteListView* List1 = nullptr;
+    QLineEdit* CustomAddTxt = nullptr;
+    QPushButton* AddCustomCmd = nullptr;
+    QPushButton* DeleteCustomFromList = nullptr;
+
+private:
+    CustomCommandsView* view_ = nullptr;
+};
+
+}  // namespace barwright

@@ -1,0 +1,88 @@
+// Helpers shared by the core tests.
+#pragma once
+
+#include <string>
+
+#include "core/menuset/menuset.h"
+
+namespace barwright::test {
+
+// Texts in these tests are written in UTF-8 for reading ease; the program
+// holds calculator bytes. This turns the two non-ASCII characters the
+// generators add ("¨" and "»") into their bytes 0xA8 and 0xBB.
+inline std::string bytes(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        if (utf8.compare(k, 2, "\xC2\xA8") == 0) {
+            out += '\xA8';
+            ++k;
+        } else if (utf8.compare(k, 2, "\xC2\xBB") == 0) {
+            out += '\xBB';
+            ++k;
+        } else {
+            out += utf8[k];
+        }
+    }
+    return out;
+}
+
+// The two-menu set used throughout: menu 1 "Alg" with item 1 "x+y"
+// (descriptions "a+b", "sum") and item 2 "sq"; menu 2 "Trig" with items
+// "sin" and "cos" (description 1 "cos(x)").
+inline MenuSet workedExample()
+{
+    MenuSet set;
+    set.Menus[1].Title = "Alg";
+    set.Menus[1].Items[1] = "x+y";
+    set.Menus[1].Descriptions[1][1] = "a+b";
+    set.Menus[1].Descriptions[1][2] = "sum";
+    set.Menus[1].Items[2] = "sq";
+    set.Menus[2].Title = "Trig";
+    set.Menus[2].Items[1] = "sin";
+    set.Menus[2].Items[2] = "cos";
+    set.Menus[2].Descriptions[2][1] = "cos(x)";
+    set.MenuCount = 2;
+    return set;
+}
+
+// A set with every text of menus 1..n set to a distinct text of the given
+// length made of bytes from `alphabet`, cycling.
+inline MenuSet fullSet(int n, std::size_t titleLen, std::size_t itemLen, std::size_t descLen,
+                       const std::string& alphabet)
+{
+    MenuSet set;
+    std::size_t k = 0;
+    auto text = [&](std::size_t len) {
+        std::string s;
+        for (std::size_t j = 0; j < len; ++j)
+            s += alphabet[(k + j) % alphabet.size()];
+        ++k;
+        return s;
+    };
+    for (int m = 1; m <= n; ++m) {
+        set.Menus[m].Title = text(titleLen);
+        for (int i = 1; i <= kEditedItems; ++i) {
+            set.Menus[m].Items[i] = text(itemLen);
+            for (int d = 1; d <= kDescriptions; ++d)
+                set.Menus[m].Descriptions[i][d] = text(descLen);
+        }
+    }
+    set.MenuCount = static_cast<std::int16_t>(n);
+    return set;
+}
+
+// The largest set the editor holds: eight menus, every text at its box's
+// maximum length, made of the calculator's symbols (bytes 0x80..0xFF).
+inline const MenuSet& largestSet()
+{
+    static const MenuSet set = [] {
+        std::string high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high += static_cast<char>(b);
+        return fullSet(kMaxMenus, kTitleMaxLength, kItemMaxLength, kDescriptionMaxLength, high);
+    }();
+    return set;
+}
+
+}  // namespace barwright::test

@@ -1,0 +1,277 @@
+// The editor's decisions without a window: when the set grows, how far the
+// pages turn, where descriptions go, which program text is built.
+#include <gtest/gtest.h>
+
+#include "core/editor/editorstate.h"
+#include "core/screen/twips.h"
+
+using namespace barwright;
+
+namespace {
+
+EditorState::ItemTexts items(std::initializer_list<std::pair<int, const char*>> texts)
+{
+    EditorState::ItemTexts out;
+    for (const auto& [i, text] : texts)
+        out[i] = text;
+    return out;
+}
+
+// A state with `count` named menus, standing on `current`.
+EditorState stateWith(int count, int current)
+{
+    EditorState s;
+    for (int m = 1; m <= count; ++m) {
+        s.Set.CurrentMenu = static_cast<std::int16_t>(m);
+        s.storeCurrentMenu("menu" + std::to_string(m), items({{1, "x"}}));
+    }
+    s.Set.CurrentMenu = static_cast<std::int16_t>(current);
+    return s;
+}
+
+}  // namespace
+
+struct PageCase {
+    const char* name;
+    int count;      // menus in the set
+    int current;    // where the editor stands
+    bool forward;   // next (true) or previous
+    int expected;   // where it stands afterwards
+};
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EditorPaging : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(EditorPaging, StopsAtTheBounds)
+{
+    const PageCase& c = GetParam();
+    EditorState s = stateWith(c.count, c.current);
+    s.selectItem(4);
+    const bool allowed = c.forward ? s.canPageNext() : s.canPagePrevious();
+    const bool moved = c.forward ? s.pageNext() : s.pagePrevious();
+    EXPECT_EQ(moved, allowed);
+    EXPECT_EQ(moved, c.expected != c.current);
+    EXPECT_EQ(s.Set.CurrentMenu, c.expected);
+    // A page turn goes to item 1; a refused one leaves the item alone.
+    EXPECT_EQ(s.Set.CurrentItem, moved ? 1 : 4);
+    EXPECT_EQ(s.Set.MenuCount, c.count);  // paging stores nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, EditorPaging,
+    ::testing::Values(PageCase{"EmptySetNext", 0, 1, true, 1},
+                      PageCase{"EmptySetPrevious", 0, 1, false, 1},
+                      PageCase{"StoredMenuToFirstFreeRecord", 1, 1, true, 2},
+                      PageCase{"FirstFreeRecordStops", 1, 2, true, 2},
+                      PageCase{"MiddleNext", 5, 3, true, 4},
+                      PageCase{"MiddlePrevious", 5, 3, false, 2},
+                      PageCase{"FreeRecordBack", 2, 3, false, 2},
+                      PageCase{"MenuEightIsTheLast", 8, 8, true, 8},
+                      PageCase{"SevenMenusFreeRecordEightStops", 7, 8, true, 8},
+                      PageCase{"SevenMenusToFreeRecordEight", 7, 7, true, 8},
+                      PageCase{"MenuOneIsTheFirst", 8, 1, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorState, ANamedFreeRecordLetsThePageTurn)
+{
+    EditorState s;
+    EXPECT_FALSE(s.canPageNext());
+    s.storeCurrentMenu("Alg", items({}));  // what "Menu +" does first
+    EXPECT_TRUE(s.pageNext());
+    EXPECT_EQ(s.Set.CurrentMenu, 2);
+    EXPECT_FALSE(s.pageNext());  // menu 2 is the first free record now
+}
+
+TEST(EditorState, DescriptionsGoToTheCurrentItemOfTheCurrentMenu)
+{
+    EditorState s = stateWith(2, 2);
+    s.selectItem(3);
+    EditorState::DescriptionTexts d;
+    for (int k = 1; k <= kDescriptions; ++k)
+        d[k] = "d" + std::to_string(k);
+    s.storeDescriptions(d);
+
+    EXPECT_EQ(s.descriptionsOf(3), d);
+    EXPECT_EQ(s.Set.Menus[2].Descriptions[3][8], "d8");
+    EXPECT_EQ(s.descriptionsOf(2), EditorState::DescriptionTexts{});
+    EXPECT_EQ(s.Set.Menus[1].Descriptions[3], EditorState::DescriptionTexts{});
+}
+
+TEST(EditorState, ItemNumbersOutsideOneToTenAreIgnored)
+{
+    EditorState s = stateWith(1, 1);
+    s.Set.Menus[1].Descriptions[10][1] = "ten";
+    s.selectItem(10);
+    for (int bad : {0, 11, -1}) {
+        EXPECT_FALSE(s.selectItem(bad)) << bad;
+        EXPECT_EQ(s.Set.CurrentItem, 10) << bad;
+        EXPECT_EQ(s.descriptionsOf(bad), EditorState::DescriptionTexts{}) << bad;
+    }
+    EXPECT_EQ(s.descriptionsOf(10)[1], "ten");
+}
+
+TEST(EditorState, ClearingEmptiesTheSetAndLeavesTheKind)
+{
+    EditorState s = stateWith(3, 2);
+    s.selectItem(5);
+    s.storeDescriptions({"", "eq"});
+    s.Set.TempMenu.Title = "held";
+    s.Kind = ToolbarKind::Eqw;
+    s.clearMenuSet();
+    EXPECT_EQ(s.Set.MenuCount, 0);
+    EXPECT_EQ(s.Set.CurrentItem, 1);
+    EXPECT_EQ(s.Kind, ToolbarKind::Eqw);
+    EXPECT_EQ(s.generateProgram(), GenerateProgram(MenuSet{}, ToolbarKind::Eqw));
+}
+
+// The worked two-menu set of the generators, built through the editor.
+TEST(EditorState, TheProgramFollowsTheSelectedKind)
+{
+    EditorState s;
+    s.storeCurrentMenu("Alg", items({{1, "x+y"}, {2, "sq"}}));
+    s.storeDescriptions({"", "a+b", "sum"});
+    s.pageNext();
+    s.storeCurrentMenu("Trig", items({{1, "sin"}, {2, "cos"}}));
+    s.selectItem(2);
+    s.storeDescriptions({"", "cos(x)"});
+
+    s.Kind = ToolbarKind::Zentab;
+    EXPECT_EQ(s.generateProgram(),
+              ":():Prgm:[[\"Alg\",\"Trig\"][\"x+y\xA8"
+              "a+b\xA8sum\xA8\xA8\xA8\xA8\xA8\xA8\",\"sin\xA8\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"]"
+              "[\"sq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\xA8\",\"cos\xA8"
+              "cos(x)\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"]"
+              "[\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"]]"
+              "\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
+    s.Kind = ToolbarKind::Standard;
+    EXPECT_EQ(s.generateProgram(),
+              ":():Prgm:Custom:Title\"Alg\":Item\"x+y\":Item\"sq\":Title\"Trig\":Item\"sin\":Item\"cos\":"
+              "EndCustm:CustmOn:EndPrgm");
+    s.Kind = ToolbarKind::Eqw;
+    EXPECT_EQ(s.generateProgram(),
+              ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:"
+              "Title\"Alg\":Item\"x+y\",a1:Item\"sq\",a2:Title\"Trig\":Item\"sin\",b1:Item\"cos\",b2:"
+              "EndTBar:Return:Lbl a1:ins(\"a+b\"):return:Lbl a2:ins(\"\"):return:Lbl b1:ins(\"\"):return:"
+              "Lbl b2:ins(\"cos(x)\"):return:EndPrgm");
+}
+
+// ---- the focus rules of the edit boxes ----
+
+namespace {
+
+EditorState::Boxes boxesWith(const char* title, int item, const char* itemText)
+{
+    EditorState::Boxes b;
+    b.Title = title;
+    if (item > 0)
+        b.Items[item] = itemText;
+    return b;
+}
+
+constexpr BoxRef kTitle{BoxKind::Title, 0};
+BoxRef itemBox(int i) { return {BoxKind::Item, i}; }
+BoxRef descriptionBox(int d) { return {BoxKind::Description, d}; }
+
+}  // namespace
+
+struct EnterCase {
+    const char* name;
+    BoxRef box;
+    const char* title;     // the name box
+    int currentItem;       // before entering
+    const char* itemText;  // what the current item's box holds
+    std::string_view prompt;
+    BoxRef sendTo;
+    int currentAfter;
+    bool itemSelected;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusEntry : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(FocusEntry, PromptsAndSendsTheFocusOn)
+{
+    const EnterCase& c = GetParam();
+    EditorState s;
+    s.Set.CurrentItem = static_cast<std::int16_t>(c.currentItem);
+    const EditorState::Entry e = s.enterBox(c.box, boxesWith(c.title, c.currentItem, c.itemText));
+    EXPECT_EQ(e.Prompt, c.prompt);
+    EXPECT_EQ(e.SendTo, c.sendTo);
+    EXPECT_EQ(e.ItemSelected, c.itemSelected);
+    EXPECT_EQ(s.Set.CurrentItem, c.currentAfter);
+    EXPECT_EQ(s.Set.MenuCount, 0);  // entering never stores
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorState, FocusEntry,
+    ::testing::Values(
+        EnterCase{"NameBox", kTitle, "", 1, "", kEnterMenuName, {}, 1, false},
+        EnterCase{"ItemWithoutName", itemBox(3), "", 2, "x", kEnterMenuName, kTitle, 2, false},
+        EnterCase{"ItemWithName", itemBox(3), "Alg", 2, "", kEnterTitleName, {}, 3, true},
+        EnterCase{"ItemTen", itemBox(10), "Alg", 1, "", kEnterTitleName, {}, 10, true},
+        EnterCase{"DescriptionOfEmptyItem", descriptionBox(4), "Alg", 5, "", kEnterTitleName, itemBox(5), 5, false},
+        EnterCase{"DescriptionOfItem", descriptionBox(4), "Alg", 5, "sq", kEnterDescription, {}, 5, false},
+        // The name box is not asked here: the item box's rule does that.
+        EnterCase{"DescriptionNoName", descriptionBox(1), "", 2, "sq", kEnterDescription, {}, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+    const char* name;
+    BoxRef box;
+    const char* title;
+    bool rebuild;
+    const char* storedTitle;       // Menus[1].Title afterwards
+    int menuCount;
+    const char* storedDescription; // Menus[1].Descriptions[1][2] afterwards
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusLeave : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(FocusLeave, StoresWhatTheBoxOwns)
+{
+    const LeaveCase& c = GetParam();
+    EditorState s;
+    EditorState::Boxes b = boxesWith(c.title, 1, "x");
+    b.Descriptions[2] = "typed";
+    EXPECT_EQ(s.leaveBox(c.box, b), c.rebuild);
+    EXPECT_EQ(s.Set.Menus[1].Title, c.storedTitle);
+    EXPECT_EQ(s.Set.MenuCount, c.menuCount);
+    EXPECT_EQ(s.Set.Menus[1].Descriptions[1][2], c.storedDescription);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorState, FocusLeave,
+    ::testing::Values(LeaveCase{"NamedName", kTitle, "Alg", true, "Alg", 1, ""},
+                      LeaveCase{"UnnamedName", kTitle, "", false, "", 0, ""},
+                      LeaveCase{"ItemOfNamedMenu", itemBox(7), "Alg", true, "Alg", 1, ""},
+                      LeaveCase{"ItemWithoutName", itemBox(1), "", false, "", 0, ""},
+                      LeaveCase{"DescriptionNamed", descriptionBox(2), "Alg", false, "", 0, "typed"},
+                      LeaveCase{"DescriptionUnnamed", descriptionBox(8), "", false, "", 0, "typed"},
+                      LeaveCase{"NoBox", BoxRef{}, "Alg", false, "", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorState, ClearingTheNameOfAStoredMenuKeepsTheOldName)
+{
+    EditorState s = stateWith(1, 1);
+    EXPECT_FALSE(s.leaveBox(kTitle, boxesWith("", 1, "changed")));
+    EXPECT_EQ(s.Set.Menus[1].Title, "menu1");
+    EXPECT_EQ(s.Set.Menus[1].Items[1], "x");
+}
+
+TEST(Twips, ConvertToTheNearestPixel)
+{
+    EXPECT_EQ(TwipsToPixels(1440, 96), 96);  // an inch
+    EXPECT_EQ(TwipsToPixels(720, 120), 60);
+    EXPECT_EQ(TwipsToPixels(9210, 96), 614);  // 613.9
+    EXPECT_EQ(TwipsToPixels(7, 96), 0);       // 0.47
+    EXPECT_EQ(TwipsToPixels(8, 96), 1);       // 0.53
+    EXPECT_EQ(TwipsToPixels(0, 144), 0);
+    EXPECT_EQ(TwipsToPixels(-15, 96), -1);
+}

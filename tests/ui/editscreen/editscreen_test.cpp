@@ -1,0 +1,721 @@
+// The edit screen over the main window: entering and leaving with F11, the
+// focused box stored into its own menu, the menu entries it turns off, the
+// file windows kept from acting meanwhile, the moves by clicks, and the
+// master item list with the bytes of master.txt.
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ui/editscreen/editscreen.h"
+#include "core/editscreen/masterlist.h"
+#include "ui/files/filewindows.h"
+#include "ui/files/menusetfiles.h"
+#include "core/program/generators.h"
+#include "ui/mainformfixture.h"
+#include "ui/messageboxes.h"
+
+using namespace barwright;
+using namespace barwright::test;
+
+namespace {
+
+constexpr int kSmallScreen = 9000;   // twips
+constexpr int kLargeScreen = 15000;
+
+EditScreen& editScreen(Session& w)
+{
+    return w.app()->editScreen();
+}
+
+// A key as the user presses it, wherever the focus is.
+void press(MainForm* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : w, Qt::Key(key), modifiers);
+}
+
+void pressF11(MainForm* w)
+{
+    press(w, Qt::Key_F11);
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& name, const std::string& bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) &&
+           f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// One line of master.txt as the format gives it.
+std::string masterLine(const std::string& text, const std::vector<std::string>& descriptions = {})
+{
+    std::string out = '"' + text + '"';
+    for (int d = 0; d < kDescriptions; ++d)
+        out += ",\"" + (d < static_cast<int>(descriptions.size()) ? descriptions[d] : std::string()) + '"';
+    return out + "\r\n";
+}
+
+// Menus named as given, each with items "<name>1".."<name>3" and a first
+// description "<item>-eq" per item.
+MenuSet setOf(const std::vector<std::string>& names)
+{
+    MenuSet set;
+    for (const std::string& name : names) {
+        ToolbarMenu& menu = set.Menus[++set.MenuCount];
+        menu.Title = name;
+        for (int i = 1; i <= 3; ++i) {
+            menu.Items[i] = name + std::to_string(i);
+            menu.Descriptions[i][1] = menu.Items[i] + "-eq";
+        }
+    }
+    return set;
+}
+
+// The set in hand as after loading a file: menu 1 shown, program rebuilt.
+void useSet(MainForm* w, const MenuSet& set)
+{
+    w->state().Set = set;
+    w->ShowCurrentMenu();
+    w->GenerateProgram();
+}
+
+// Menus 1..9, the count and the selection.
+bool sameSet(const MenuSet& a, const MenuSet& b)
+{
+    return a.Menus == b.Menus && a.MenuCount == b.MenuCount && a.CurrentMenu == b.CurrentMenu &&
+           a.CurrentItem == b.CurrentItem;
+}
+
+bool isInside(const QWidget* child, const QWidget* parent)
+{
+    return child && (child == parent || parent->isAncestorOf(child));
+}
+
+QStringList listTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int r = 0; r < list->count(); ++r)
+        texts << list->item(r)->text();
+    return texts;
+}
+
+QStringList boxTexts(const auto& boxes, int from, int to)
+{
+    QStringList texts;
+    for (int k = from; k <= to; ++k)
+        texts << boxes[k]->text();
+    return texts;
+}
+
+QString glyphs(const std::string& bytes)
+{
+    return toGlyphs(bytes);
+}
+
+int redBox(const auto& boxes, int from, int to)
+{
+    int red = 0;
+    for (int k = from; k <= to; ++k)
+        if (textColour(boxes[k]) == kRed) {
+            if (red != 0)
+                return -1;  // two marked
+            red = k;
+        }
+    return red;
+}
+
+}  // namespace
+
+class EditScreenTest : public QObject {
+    Q_OBJECT
+
+private:
+    Session w;
+
+    EditScreen& es() { return editScreen(w); }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { QVERIFY(w.open()); }
+    void cleanup() { w.reset(); }
+
+    // ---- the screen ----
+
+    void coversTheWholeWindowAlsoTheEnlargedProgramBox()
+    {
+        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);  // enlarged over the edit boxes
+        QCOMPARE(w->tiprogram->geometry(), w->twipsRect(120, 100, 8895, 5585));
+        pressF11(w.get());
+        QVERIFY(es().isVisible());
+        const QRect area = w->centralWidget()->rect();
+        QVERIFY(es().geometry().contains(area));
+        // Wherever the user points, the edit screen is what is there.
+        for (const QPoint at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(), area.center(),
+                                w->tiprogram->geometry().center(), w->Title->geometry().center()})
+            QVERIFY2(isInside(w->centralWidget()->childAt(at), &es()), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+        QVERIFY(isInside(QApplication::focusWidget(), &es()));
+        // Covered controls take no input.
+        QVERIFY(!w->Title->isEnabled());
+        QVERIFY(!w->tiprogram->isEnabled());
+    }
+
+    void controlsSitAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("tooltip");
+        const QString m = QStringLiteral(
+            "Click on Menu or Item to Move - Click Editing Finished when finished to return to the main page.");
+        const QString u = QStringLiteral("First click on the item to move, then click here to move item up or down");
+        QTest::newRow("Label6") << "Label6" << "Move Menus" << QRect(3960, 360, 1095, 255) << QString();
+        QTest::newRow("MoveMenu1") << "MoveMenu1" << QString() << QRect(120, 720, 1095, 285) << m;
+        QTest::newRow("MoveMenu8") << "MoveMenu8" << QString() << QRect(120 + 1080 * 7, 720, 1095, 285) << m;
+        QTest::newRow("Move_Left") << "Move_Left" << "Move Left" << QRect(3480, 1080, 975, 255)
+                                   << "First click on a menu to move, then click here to move left";
+        QTest::newRow("Move_Right") << "Move_Right" << "Move Right" << QRect(4560, 1080, 975, 255)
+                                    << "First click on a menu to move, then click here to move right";
+        QTest::newRow("Delete_Current_Menu")
+            << "Delete_Current_Menu" << "Delete Current Menu" << QRect(7080, 1080, 1695, 255)
+            << "First click on the menu to delete and click here to delete current menu and all items for the menu.";
+        QTest::newRow("Label5") << "Label5" << "Move Items" << QRect(840, 2280, 1095, 255) << QString();
+        QTest::newRow("MoveItem1") << "MoveItem1" << QString() << QRect(240, 2520, 2055, 285) << m;
+        QTest::newRow("MoveItem10") << "MoveItem10" << QString() << QRect(240, 2520 + 240 * 9, 2055, 285) << m;
+        QTest::newRow("Move_Up") << "Move_Up" << "Move Up" << QRect(720, 5040, 1095, 255) << u;
+        QTest::newRow("Move_Down") << "Move_Down" << "Move Down" << QRect(720, 5400, 1095, 255) << u;
+        QTest::newRow("InsertMasterCmd") << "InsertMasterCmd" << "Insert Item -->" << QRect(3000, 3360, 1215, 255)
+                                         << "Insert item from current menu to Master Item List";
+        QTest::newRow("InsertItemCmd") << "InsertItemCmd" << "<-- Insert Item" << QRect(3000, 3840, 1215, 255)
+                                       << "Insert item from master list to current menu";
+        QTest::newRow("Label9") << "Label9" << "Master Item List" << QRect(5160, 2280, 1575, 255) << QString();
+        QTest::newRow("MasterItemList")
+            << "MasterItemList" << QString() << QRect(4800, 2520, 2055, 2550)
+            << "Master Item List is used to save any items that you wish to transfer from menu to menu";
+        QTest::newRow("DeleteMasterItem") << "DeleteMasterItem" << "Delete Item" << QRect(5280, 5280, 1095, 255)
+                                          << QString();
+        QTest::newRow("Label10") << "Label10" << "Descriptions" << QRect(7440, 2280, 1215, 255) << QString();
+        QTest::newRow("MasterItemDsc1") << "MasterItemDsc1" << QString() << QRect(6960, 2520, 2055, 285)
+                                        << "Description of items in Master Item List";
+        QTest::newRow("MasterItemDsc8") << "MasterItemDsc8" << QString() << QRect(6960, 2520 + 240 * 7, 2055, 285)
+                                        << "Description of items in Master Item List";
+    }
+    void controlsSitAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        QFETCH(QString, tooltip);
+        pressF11(w.get());
+        auto* c = es().findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), w->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(c->toolTip(), tooltip);
+        if (auto* label = qobject_cast<QLabel*>(c)) {
+            QCOMPARE(label->text(), caption);
+            QVERIFY(label->font().bold());
+            QVERIFY2(showsWholeCaption(label, caption), qPrintable(caption));
+        } else if (auto* button = qobject_cast<QPushButton*>(c)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY2(showsWholeCaption(button, caption), qPrintable(caption));
+        } else {
+            // Calculator text, in the main screen's calculator font; boxes are locked.
+            QCOMPARE(c->font().family(), w->Title->font().family());
+            if (auto* box = qobject_cast<QLineEdit*>(c)) {
+                QVERIFY(box->isReadOnly());
+                QTest::keyClicks(box, QStringLiteral("typed"));
+                QVERIFY(!box->text().contains(QStringLiteral("typed")));
+            }
+        }
+    }
+
+    void screenHasItsBackgroundAndTooltip()
+    {
+        pressF11(w.get());
+        QCOMPARE(es().objectName(), QStringLiteral("FrameMove"));
+        QCOMPARE(es().palette().color(QPalette::Window), QColor(255, 255, 128));
+        QCOMPARE(es().toolTip(), QStringLiteral("Click on 'Editing Finished' to return to main page"));
+        QCOMPARE(es().geometry(), w->twipsRect(0, 0, 9255, 6255));
+    }
+
+    // ---- entering stores the focused box into its own menu ----
+
+    void enteringStoresTheFocusedBoxIntoItsOwnMenu_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("caret in the menu name") << "Title";
+        QTest::newRow("caret in an item") << "Item3";
+        QTest::newRow("caret in a description") << "Description2";
+    }
+    void enteringStoresTheFocusedBoxIntoItsOwnMenu()
+    {
+        QFETCH(QString, box);
+        enableViewDescriptions(w.get());
+        enter(w->Title, QStringLiteral("Alpha"));
+        enter(w->Item[1], QStringLiteral("a1"));
+        enter(w->Item[3], QStringLiteral("a3"));
+        clickInto(w->Command3);  // menu 2
+        QCOMPARE(w->state().Set.CurrentMenu, 2);
+        const ToolbarMenu menuOne = w->state().Set.Menus[1];
+
+        // Menu 2 has a name and an item (stored), then the caret stays in
+        // the box under test with text typed but not yet stored.
+        if (box != QLatin1String("Title")) {
+            enter(w->Title, QStringLiteral("Beta"));
+            enter(w->Item[3], QStringLiteral("b3"));
+        }
+        if (box == QLatin1String("Title")) {
+            clickInto(w->Title);
+            QTest::keyClicks(w->Title, QStringLiteral("Beta"));
+        } else if (box == QLatin1String("Item3")) {
+            clickInto(w->Item[3]);
+            QTest::keyClick(w->Item[3], Qt::Key_End);
+            QTest::keyClicks(w->Item[3], QStringLiteral("x"));
+        } else {
+            clickInto(w->Description[2]);
+            QTest::keyClicks(w->Description[2], QStringLiteral("d2"));
+        }
+        auto* focused = w->findChild<QLineEdit*>(box);
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        pressF11(w.get());
+        QVERIFY(es().isVisible());
+        QVERIFY(isInside(QApplication::focusWidget(), &es()));
+        const MenuSet& set = w->state().Set;
+        QCOMPARE(set.Menus[1], menuOne);  // never into menu 1
+        QCOMPARE(set.MenuCount, 2);
+        QCOMPARE(set.Menus[2].Title, std::string("Beta"));
+        if (box == QLatin1String("Item3"))
+            QCOMPARE(set.Menus[2].Items[3], std::string("b3x"));
+        if (box == QLatin1String("Description2"))
+            QCOMPARE(set.Menus[2].Descriptions[3][2], std::string("d2"));
+        QCOMPARE(es().MoveMenu[2]->text(), QStringLiteral("Beta"));
+        QCOMPARE(boxTexts(es().MoveItem, 1, 3), (QStringList{"a1", "", "a3"}));
+
+        // Leaving stores nothing more into menu 1 either.
+        pressF11(w.get());
+        QCOMPARE(w->state().Set.Menus[1], menuOne);
+        QCOMPARE(w->Title->text(), QStringLiteral("Alpha"));
+    }
+
+    void enteringShowsAllEightNamesAlsoOneAboveTheSet()
+    {
+        MenuSet set = setOf({"A", "B"});
+        set.Menus[3].Title = "Cut";  // a name a cut-short file left in the first free record
+        useSet(w.get(), set);
+        pressF11(w.get());
+        QCOMPARE(boxTexts(es().MoveMenu, 1, 8), (QStringList{"A", "B", "Cut", "", "", "", "", ""}));
+        QCOMPARE(redBox(es().MoveMenu, 1, 8), 1);
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 1);
+        // Only menus of the set can be selected.
+        clickInto(es().MoveMenu[3]);
+        QCOMPARE(w->state().Set.CurrentMenu, 1);
+        QCOMPARE(redBox(es().MoveMenu, 1, 8), 1);
+    }
+
+    // ---- the menu entries ----
+
+    void entriesAreOffOnTheEditScreenAndIgnoreTheirKeys_data()
+    {
+        QTest::addColumn<int>("screenTwips");
+        QTest::newRow("small screen") << kSmallScreen;
+        QTest::newRow("large screen") << kLargeScreen;
+    }
+    void entriesAreOffOnTheEditScreenAndIgnoreTheirKeys()
+    {
+        QFETCH(int, screenTwips);
+        w->setScreenHeightTwips(screenTwips);
+        const bool large = screenTwips > 11500;
+        useSet(w.get(), setOf({"A", "B"}));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+
+        pressF11(w.get());
+        struct Entry {
+            QAction* action;
+            bool onEditScreen, afterLeaving;
+        };
+        const Entry entries[] = {
+            {w->NewMenubar, false, true},         {w->OpenFileMenu, false, true},
+            {w->SaveAsMenu, false, true},         {w->ExitMenubar, false, true},
+            {w->PreviousMenubar, false, true},    {w->NextMenubar, false, true},
+            {w->View_descr_menu, false, !large},  {w->ViewSymbolsMenu, false, true},
+            {w->ViewAllCommandsMenu, false, true}, {w->ViewCustomCommands, false, true},
+            {w->EditMenuesScreenMenu, true, true}, {w->ToggleAllTools, false, large},
+            {w->clipboardmenubar, false, true},   {w->OnlineHelp, true, true},
+            {w->aboutmenu, false, true},
+        };
+        for (const Entry& e : entries)
+            QVERIFY2(e.action->isEnabled() == e.onEditScreen, qPrintable(e.action->text()));
+
+        // Their keys do nothing: no new set, no page turn, no copy, no window.
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const Entry& e : entries)
+            spies.push_back(std::make_unique<QSignalSpy>(e.action, &QAction::triggered));
+        const MenuSet before = w->state().Set;
+        for (const Entry& e : entries)
+            if (!e.onEditScreen && !e.action->shortcut().isEmpty()) {
+                const QKeyCombination key = e.action->shortcut()[0];
+                press(w.get(), key.key(), key.keyboardModifiers());
+            }
+        for (std::size_t k = 0; k < std::size(entries); ++k)
+            if (!entries[k].onEditScreen)
+                QVERIFY2(spies[k]->isEmpty(), qPrintable(entries[k].action->text()));
+        QVERIFY(sameSet(w->state().Set, before));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        QVERIFY(es().isVisible());
+        QVERIFY(!w.files()->openFileWindow()->isVisible());
+
+        pressF11(w.get());
+        QVERIFY(!es().isVisible());
+        for (const Entry& e : entries)
+            QVERIFY2(e.action->isEnabled() == e.afterLeaving, qPrintable(e.action->text()));
+        // Back on: F6 turns the page again.
+        press(w.get(), Qt::Key_F6);
+        QCOMPARE(w->state().Set.CurrentMenu, 2);
+    }
+
+    // ---- leaving ----
+
+    void leavingAfterMovesShowsMenuOneAndTheProgramInTheNewOrder()
+    {
+        enableViewDescriptions(w.get());
+        useSet(w.get(), setOf({"Alpha", "Beta", "Gamma"}));
+        clickInto(w->Command3);
+        clickInto(w->Item[2]);
+        QCOMPARE(w->state().Set.CurrentItem, 2);
+        const QString programBefore = program(*w);
+
+        pressF11(w.get());
+        clickInto(es().MoveItem[2]);
+        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
+        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
+        QCOMPARE(boxTexts(es().MoveMenu, 1, 3), (QStringList{"Beta", "Gamma", "Alpha"}));
+        QCOMPARE(w->state().Set.CurrentMenu, 3);
+        QCOMPARE(redBox(es().MoveMenu, 1, 8), 3);
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 2);  // the item mark stays
+        QCOMPARE(program(*w), programBefore);        // nothing rebuilt on the edit screen
+
+        pressF11(w.get());
+        QVERIFY(!es().isVisible());
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QCOMPARE(w->Title->text(), QStringLiteral("Beta"));
+        QCOMPARE(w->Item[1]->text(), QStringLiteral("Beta1"));
+        QCOMPARE(w->Description[1]->text(), QStringLiteral("Beta1-eq"));
+        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
+        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
+        QCOMPARE(redBox(w->Item, 1, 10), 1);
+        QCOMPARE(program(*w), glyphs(GenerateProgram(setOf({"Beta", "Gamma", "Alpha"}), w->state().Kind)));
+        QVERIFY(w->Title->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Title);
+    }
+
+    void leavingWithoutChangesStillReturnsToMenuOneAndTheDescriptionPanel()
+    {
+        useSet(w.get(), setOf({"A", "B", "C"}));
+        clickInto(w->Command3);
+        clickInto(w->Command3);
+        QCOMPARE(w->state().Set.CurrentMenu, 3);
+        // Another panel of the shared place shows before entering.
+        auto* other = new QFrame(w->centralWidget());
+        w->addPanel(other);
+        w->ShowPanel(other);
+        const MenuSet before = w->state().Set;
+
+        pressF11(w.get());
+        pressF11(w.get());
+        MenuSet expected = before;
+        expected.CurrentMenu = 1;
+        expected.CurrentItem = 1;
+        QVERIFY(sameSet(w->state().Set, expected));
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(!other->isVisible());
+        QCOMPARE(w->Title->text(), QStringLiteral("A"));
+    }
+
+    void leavingAnEmptySetShowsTheKindsEmptyProgram_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Zentab") << 0;
+        QTest::newRow("Std") << 1;
+        QTest::newRow("EQW") << 2;
+    }
+    void leavingAnEmptySetShowsTheKindsEmptyProgram()
+    {
+        QFETCH(int, kind);
+        clickInto(w->ProgramOption[kind]);
+        const QString empty = program(*w);  // the kind's text for an empty set
+        w->NewMenubar->trigger();
+        QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
+        pressF11(w.get());
+        pressF11(w.get());
+        QCOMPARE(program(*w), empty);
+        QVERIFY(empty != QStringLiteral("No Menu Entered"));
+    }
+
+    void deletingTheOnlyMenuLeavesAnEmptySet()
+    {
+        useSet(w.get(), setOf({"Only"}));
+        pressF11(w.get());
+        QTest::mouseClick(es().Delete_Current_Menu, Qt::LeftButton);
+        QCOMPARE(w->state().Set.MenuCount, 0);
+        QCOMPARE(boxTexts(es().MoveMenu, 1, 8), QStringList(8, QString()));
+        QCOMPARE(boxTexts(es().MoveItem, 1, 10), QStringList(10, QString()));
+        pressF11(w.get());
+        QCOMPARE(w->Title->text(), QString());
+        QCOMPARE(program(*w), glyphs(GenerateProgram(MenuSet{}, w->state().Kind)));
+    }
+
+    void itemClicksAndMovesMarkTheSelectedItem()
+    {
+        useSet(w.get(), setOf({"A", "B"}));
+        pressF11(w.get());
+        clickInto(es().MoveMenu[2]);
+        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B2", "B3", ""}));
+        QCOMPARE(redBox(es().MoveMenu, 1, 8), 2);
+        clickInto(es().MoveItem[4]);  // empty: nothing
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 1);
+        clickInto(es().MoveItem[3]);
+        QTest::mouseClick(es().Move_Down, Qt::LeftButton);  // into the empty place: a gap
+        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B2", "", "B3"}));
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 4);
+        QCOMPARE(w->state().Set.Menus[2].Descriptions[4][1], std::string("B3-eq"));
+        QTest::mouseClick(es().Move_Up, Qt::LeftButton);
+        QTest::mouseClick(es().Move_Up, Qt::LeftButton);
+        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B3", "B2", ""}));
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 2);
+    }
+
+    void aFollowerOfTheSetSeesTheMoves()
+    {
+        useSet(w.get(), setOf({"A", "B"}));
+        pressF11(w.get());
+        QSignalSpy changed(w.get(), &MainForm::menuSetChanged);
+        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
+        QVERIFY(!changed.isEmpty());
+    }
+
+    // ---- the file windows ----
+
+    void fileWindowsOpenedBeforeCannotActWhileTheEditScreenShows()
+    {
+        writeFile(QStringLiteral("other.dat"), "\"Other\"\r\n");
+        useSet(w.get(), setOf({"A", "B"}));
+        press(w.get(), Qt::Key_F3);
+        OpenFileWindow* open = w.files()->openFileWindow();
+        QTRY_VERIFY(open->isVisible());
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        w->SaveAsMenu->trigger();
+        SaveAsWindow* save = w.files()->saveAsWindow();
+        QVERIFY(save->isVisible());
+        save->FileNameTxt->setText(QStringLiteral("set"));
+        open->FileListing->setCurrentRow(0);
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+
+        pressF11(w.get());
+        QVERIFY(es().isVisible());
+        QTest::mouseClick(es().Move_Right, Qt::LeftButton);  // B, A on the edit screen
+        QVERIFY(!save->Command1->isEnabled());
+        QVERIFY(!open->CommandLoad->isEnabled());
+        QVERIFY(!open->DeleteFileCmd->isEnabled());
+        BoxAnswerer answerer(QMessageBox::Yes);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Return);
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::keyClick(open->FileListing, Qt::Key_Return);  // Enter on the name opens nothing either
+        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!answerer.shown.seen);
+        QVERIFY(!QFile::exists(QStringLiteral("set.dat")));
+        QVERIFY(QFile::exists(QStringLiteral("other.dat")));
+        QVERIFY(es().isVisible());
+        QCOMPARE(w->state().Set.Menus[1].Title, std::string("B"));
+        QCOMPARE(w->state().Set.Menus[2].Title, std::string("A"));
+
+        pressF11(w.get());
+        QVERIFY(save->Command1->isEnabled());
+        QVERIFY(open->CommandLoad->isEnabled());
+        QVERIFY(open->DeleteFileCmd->isEnabled());
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(QFile::exists(QStringLiteral("set.dat")));
+        QVERIFY(readFile(QStringLiteral("set.dat")).startsWith("\"B\""));
+    }
+
+    // ---- the master item list ----
+
+    void startUpReadsMasterTxtAndShowsItSorted()
+    {
+        const std::string file = masterLine("sin(", {"sine"}) + masterLine("Cos(", {"cosine", "", "", "", "", "", "", "8"}) +
+                                 masterLine("\x80x", {"alpha"}) + "\r\n" + masterLine("abs(");
+        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        pressF11(w.get());
+        QListWidget* list = es().MasterItemList;
+        QCOMPARE(listTexts(list),
+                 (QStringList{QStringLiteral("abs("), QStringLiteral("Cos("), QStringLiteral("sin("), glyphs("\x80x")}));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8), QStringList(8, QString()));
+        list->setCurrentRow(1);
+        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8),
+                 (QStringList{"cosine", "", "", "", "", "", "", "8"}));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("sine"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("alpha"));
+        // Nothing was written by reading.
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+    }
+
+    void insertInsertBackAndDeleteWriteMasterTxt()
+    {
+        MenuSet set = setOf({"M", "N"});
+        set.Menus[1].Items[2] = "\xBD(";
+        set.Menus[1].Descriptions[2] = {"", "half", "", "", "", "", "", "", "d8"};
+        useSet(w.get(), set);
+        pressF11(w.get());
+        QVERIFY(!QFile::exists(QStringLiteral("master.txt")));
+
+        // Insert Item --> takes the selected item with its descriptions.
+        clickInto(es().MoveItem[2]);
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        const std::string half = masterLine("\xBD(", {"half", "", "", "", "", "", "", "d8"});
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(half));
+        clickInto(es().MoveItem[3]);
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        const std::string both = half + masterLine("M3", {"M3-eq"});
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        // The list shows its first entry selected, not the one just added.
+        QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M3"), glyphs("\xBD(")}));
+        QCOMPARE(es().MasterItemList->currentRow(), 0);
+        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("M3-eq"));
+
+        // Again the same text: nothing added, the file rewritten as it was.
+        QFile::remove(QStringLiteral("master.txt"));
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        QCOMPARE(es().MasterItemList->count(), 2);
+
+        // <-- Insert Item: into place 10 of the selected menu; no file, no rebuild.
+        clickInto(es().MoveMenu[2]);
+        es().MasterItemList->setCurrentRow(1);
+        const QString programBefore = program(*w);
+        QTest::mouseClick(es().InsertItemCmd, Qt::LeftButton);
+        const ToolbarMenu& n = w->state().Set.Menus[2];
+        QCOMPARE(n.Items[10], std::string("\xBD("));
+        QCOMPARE(n.Descriptions[10][1], std::string("half"));
+        QCOMPARE(n.Descriptions[10][8], std::string("d8"));
+        QCOMPARE(es().MoveItem[10]->text(), glyphs("\xBD("));
+        QCOMPARE(boxTexts(es().MoveItem, 4, 9), QStringList(6, QString()));
+        QCOMPARE(redBox(es().MoveItem, 1, 10), 10);
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        QCOMPARE(program(*w), programBefore);
+
+        // Delete Item removes the selected entry and keeps the selection.
+        es().MasterItemList->setCurrentRow(1);
+        QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(masterLine("M3", {"M3-eq"})));
+        QCOMPARE(w->state().Set.CurrentMenu, 2);
+        QCOMPARE(w->state().Set.CurrentItem, 10);
+        QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
+        QVERIFY(QFile::exists(QStringLiteral("master.txt")));
+        QCOMPARE(QFileInfo(QStringLiteral("master.txt")).size(), 0);
+        QCOMPARE(es().MasterItemList->count(), 0);
+        // The descriptions of the entry just deleted do not linger.
+        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8), QStringList(8, QString()));
+    }
+
+    void insertBackNeedsANamedMenuAndASelectedEntry()
+    {
+        QVERIFY(w.openWith([] { return writeFile(QStringLiteral("master.txt"), masterLine("e", {"d"})); }));
+        pressF11(w.get());  // an empty set: menu 1 has no name
+        QTest::mouseClick(es().InsertItemCmd, Qt::LeftButton);
+        QCOMPARE(w->state().Set.Menus[1], ToolbarMenu{});
+        QCOMPARE(w->state().Set.CurrentItem, 1);
+    }
+
+    void menuSetFilesLeaveTheMasterListAlone()
+    {
+        const std::string file = masterLine("kept", {"d"});
+        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        useSet(w.get(), setOf({"A"}));
+        w->NewMenubar->trigger();
+        pressF11(w.get());
+        QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("kept")});
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+    }
+
+    // ---- refusals and failures are told ----
+
+    void theHundredAndFirstInsertIsRefusedAndNothingWritten()
+    {
+        std::string file;
+        for (int k = 1; k <= 100; ++k)
+            file += masterLine("e" + std::to_string(k));
+        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        useSet(w.get(), setOf({"M"}));
+        pressF11(w.get());
+        QCOMPARE(es().MasterItemList->count(), 100);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.shown.seen);
+        QVERIFY(answerer.shown.text.contains(QStringLiteral("full")));
+        QCOMPARE(es().MasterItemList->count(), 100);
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+    }
+
+    void textsWithADoubleQuoteAreRefused_data()
+    {
+        QTest::addColumn<bool>("inText");
+        QTest::newRow("in the item") << true;
+        QTest::newRow("in a description") << false;
+    }
+    void textsWithADoubleQuoteAreRefused()
+    {
+        QFETCH(bool, inText);
+        const std::string file = masterLine("old");
+        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        MenuSet set = setOf({"M"});
+        (inText ? set.Menus[1].Items[1] : set.Menus[1].Descriptions[1][3]) = "say \"hi\"";
+        useSet(w.get(), set);
+        pressF11(w.get());
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.shown.seen);
+        QVERIFY(answerer.shown.text.contains(QStringLiteral("double quote")));
+        QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("old")});
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+    }
+
+    void aMasterFileThatCannotBeWrittenKeepsTheListAndTellsTheUser()
+    {
+        const std::string file = masterLine("old");
+        QVERIFY(w.openWith([&] {
+            return writeFile(QStringLiteral("master.txt"), file) &&
+                   QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner);
+        }));
+        useSet(w.get(), setOf({"M"}));
+        pressF11(w.get());
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.icon, QMessageBox::Warning);
+        QVERIFY(answerer.shown.text.contains(QStringLiteral("master.txt")));
+        // The new entry stays in the list; the file keeps its bytes.
+        QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M1"), QStringLiteral("old")}));
+        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+};
+
+QTEST_MAIN(EditScreenTest)
+#include "editscreen_test.moc"

@@ -1,0 +1,621 @@
+// The Open File and Save As windows with the main window, in a temporary
+// working directory.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "ui/common/calctext.h"
+#include "ui/mainwindow/mainform.h"
+#include "core/files/datfile.h"
+#include "ui/files/filewindows.h"
+#include "ui/files/menusetfiles.h"
+#include "core/program/generators.h"
+#include "core/files/wholefile.h"
+#include "ui/mainformfixture.h"
+#include "ui/messageboxes.h"
+
+using namespace barwright;
+using barwright::test::BoxAnswerer;
+using barwright::test::Session;
+using barwright::test::Shown;
+
+namespace {
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const std::string& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+MenuSet twoMenus()
+{
+    MenuSet set;
+    set.Menus[1].Title = "Alg";
+    set.Menus[1].Items[1] = "x+y";
+    set.Menus[1].Descriptions[1][1] = "a+b";
+    set.Menus[2].Title = "Trig";
+    set.Menus[2].Items[1] = "sin";
+    set.MenuCount = 2;
+    return set;
+}
+
+QStringList names(const QListWidget* list)
+{
+    QStringList out;
+    for (int r = 0; r < list->count(); ++r)
+        out << list->item(r)->text();
+    return out;
+}
+
+void select(QListWidget* list, const QString& name)
+{
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(name + " is not listed"));
+    list->setCurrentItem(found.first());
+}
+
+}  // namespace
+
+class FileWindowsTest : public QObject {
+    Q_OBJECT
+
+    Session main_;
+    MenuSetFiles* files_ = nullptr;
+
+    // Names menu 1 in the boxes the way a user does: type, then leave.
+    void nameFirstMenu(const QString& name)
+    {
+        main_->Title->setText(name);
+        main_->StoreCurrentMenu();
+        main_->GenerateProgram();
+    }
+
+private slots:
+    void init()
+    {
+        // A small screen: no palette window opens beside the file windows.
+        Session::Start start;
+        start.active = false;
+        start.screenHeightTwips = kLargeScreenTwips;
+        QVERIFY(main_.open(start));
+        files_ = main_.files();
+        main_->show();
+    }
+
+    void cleanup() { main_.reset(); }
+
+    void listsShowDatFilesInNameOrder()
+    {
+        for (const char* name : {"b.dat", "A.dat", "c.txt", "a.b.dat"})
+            writeFile(QString::fromLatin1(name), "");
+        QDir().mkdir(QStringLiteral("folder.dat"));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->windowTitle(), QStringLiteral("Open File"));
+        QCOMPARE(names(open->FileListing), (QStringList{"a.b.dat", "A.dat", "b.dat"}));
+        QVERIFY(open->FileListing->selectedItems().isEmpty());
+    }
+
+    void openAndDeleteWithoutSelectionDoNothing()
+    {
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        BoxAnswerer answerer(QMessageBox::Yes);
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        // A message box would have run inside the click, answered there.
+        QVERIFY(!answerer.shown.seen);
+        QVERIFY(open->isVisible());
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(QFile::exists(QStringLiteral("a.dat")));
+        QCOMPARE(main_->state().Set.MenuCount, 0);
+    }
+
+    void deleteAskedAndAnsweredNoThenYes()
+    {
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        writeFile(QStringLiteral("b.dat"), "");
+        main_->SaveAsMenu->trigger();
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.dat"));
+        QCOMPARE(main_->state().CurrentFile, std::string("a.dat"));
+
+        {
+            BoxAnswerer no(QMessageBox::No);
+            QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+            QVERIFY(no.shown.seen);
+            QCOMPARE(no.shown.title, QStringLiteral("Verify Delete"));
+            QVERIFY(no.shown.text.startsWith(QStringLiteral("Are you sure you sure you want to delete the file ?")));
+            QCOMPARE(no.shown.icon, QMessageBox::Critical);
+            QCOMPARE(no.shown.defaultButton, QMessageBox::No);
+        }
+        QVERIFY(QFile::exists(QStringLiteral("a.dat")));
+        QCOMPARE(SelectedFileName(open->FileListing), QStringLiteral("a.dat"));
+
+        {
+            BoxAnswerer yes(QMessageBox::Yes);
+            QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+            QCOMPARE(yes.shown.title, QStringLiteral("Verify Delete"));
+        }
+        QVERIFY(!QFile::exists(QStringLiteral("a.dat")));
+        QCOMPARE(names(open->FileListing), QStringList{"b.dat"});
+        QCOMPARE(names(files_->saveAsWindow()->FileListing), QStringList{"b.dat"});
+        QVERIFY(main_->state().CurrentFile.empty());
+        QVERIFY(open->isVisible());
+
+        // Open without a new selection does nothing.
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(open->isVisible());
+    }
+
+    void openingLoadsTheSetAndProposesItsName()
+    {
+        writeFile(QStringLiteral("a.b.dat"), WriteMenuSet(twoMenus()));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.b.dat"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.b.dat"));
+        QVERIFY(!open->isVisible());
+        QVERIFY(open->FileListing->selectedItems().isEmpty());
+        QVERIFY(main_->state().CurrentFile.empty());
+        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->state().Set.CurrentMenu, 1);
+        QCOMPARE(main_->Title->text(), QStringLiteral("Alg"));
+        QCOMPARE(main_->Item[1]->text(), QStringLiteral("x+y"));
+        QCOMPARE(main_->Description[1]->text(), QStringLiteral("a+b"));
+        QCOMPARE(glyphsToBytes(main_->tiprogram->toPlainText()), GenerateZentabMatrix(twoMenus()));
+
+        SaveAsWindow* save = files_->saveAsWindow();
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("a"));
+        // Save As then writes a.dat, the same set.
+        main_->SaveAsMenu->trigger();
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QCOMPARE(readFile(QStringLiteral("a.dat")), QByteArray::fromStdString(WriteMenuSet(twoMenus())));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
+    }
+
+    void textsLongerThanTheBoxesSurviveALoadAndASave()
+    {
+        // Written by another tool: longer than the boxes take, every byte
+        // but the quote, CR and LF.
+        MenuSet set;
+        set.MenuCount = 1;
+        for (int b = 0; b < 256; ++b)
+            if (b != '"' && b != '\r' && b != '\n')
+                set.Menus[1].Title += static_cast<char>(b);
+        set.Menus[1].Items[1] = std::string(60, 'i');
+        set.Menus[1].Descriptions[1][1] = std::string(70, 'd');
+        writeFile(QStringLiteral("long.dat"), WriteMenuSet(set));
+
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("long.dat"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        main_->SaveAsMenu->trigger();
+        QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
+        QCOMPARE(readFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+
+        // Such a text takes no more typing, from the first key on.
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
+        main_->Item[1]->end(false);
+        QTest::keyClicks(main_->Item[1], QStringLiteral("more"));
+        QCOMPARE(main_->Item[1]->text(), QString(60, QLatin1Char('i')));
+        QTest::keyClick(main_->Item[1], Qt::Key_Backspace);
+        QCOMPARE(main_->Item[1]->text(), QString(59, QLatin1Char('i')));
+    }
+
+    // The keyboard way and the double click open a name as the button does.
+    void enterOrADoubleClickOnANameOpensIt_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("Down, then Enter") << true;
+        QTest::newRow("double click") << false;
+    }
+
+    void enterOrADoubleClickOnANameOpensIt()
+    {
+        QFETCH(bool, byKeys);
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        writeFile(QStringLiteral("b.dat"), "");
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        QListWidget* list = open->FileListing;
+        if (byKeys) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);  // the first name
+            QCOMPARE(SelectedFileName(list), QStringLiteral("a.dat"));
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            const QPoint at = list->visualItemRect(list->item(0)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
+        QVERIFY(!open->isVisible());
+        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->Title->text(), QStringLiteral("Alg"));
+    }
+
+    void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
+    {
+        writeFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("gone.dat"));
+        QFile::remove(QStringLiteral("gone.dat"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QVERIFY(!answerer.shown.seen);
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - gone.dat"));
+        QCOMPARE(main_->state().Set.MenuCount, 0);
+        QCOMPARE(glyphsToBytes(main_->tiprogram->toPlainText()), GenerateZentabMatrix(MenuSet{}));
+    }
+
+    void savingCutsTheNameAndWritesTheSet()
+    {
+        nameFirstMenu(QStringLiteral("Calc"));
+        main_->Item[1]->setText(QString::fromUtf8("∫("));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        QCOMPARE(save->windowTitle(), QStringLiteral("Save As"));
+        QVERIFY(QTest::qWaitForWindowActive(save));
+        QCOMPARE(QApplication::focusWidget(), save->FileNameTxt);
+        QTest::keyClicks(save->FileNameTxt, QStringLiteral("abc.txt"));
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Return);  // Enter saves
+
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("abc"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - abc.dat"));
+        QVERIFY(!save->isVisible());
+        QVERIFY(!QFile::exists(QStringLiteral("abc.txt")));
+        // The boxes were stored first: the item typed but not yet left is saved.
+        MenuSet expected;
+        expected.MenuCount = 1;
+        expected.Menus[1].Title = "Calc";
+        expected.Menus[1].Items[1] = "\xBD(";
+        QCOMPARE(readFile(QStringLiteral("abc.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
+        QCOMPARE(names(save->FileListing), QStringList{"abc.dat"});
+
+        // Saving again replaces the file without a question.
+        nameFirstMenu(QStringLiteral("Calculus"));
+        main_->SaveAsMenu->trigger();
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(!answerer.shown.seen);
+        QVERIFY(readFile(QStringLiteral("abc.dat")).startsWith("\"Calculus\"\r\n"));
+    }
+
+    void aDescriptionStillBeingTypedIsSaved()
+    {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Title, Qt::LeftButton);
+        QTest::keyClicks(main_->Title, QStringLiteral("M"));
+        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
+        QTest::keyClicks(main_->Item[1], QStringLiteral("sin"));
+        QTest::mouseClick(main_->Description[1], Qt::LeftButton);
+        QTest::keyClicks(main_->Description[1], QStringLiteral("sin(x)"));
+        QCOMPARE(QApplication::focusWidget(), main_->Description[1]);
+
+        QTest::keyClick(main_->Description[1], Qt::Key_F4);  // File > Save As from the box
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        save->FileNameTxt->setText(QStringLiteral("typed"));
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+
+        MenuSet back;
+        QVERIFY(ReadMenuSetFile("typed.dat", back));
+        QCOMPARE(back.Menus[1].Items[1], std::string("sin"));
+        QCOMPARE(back.Menus[1].Descriptions[1][1], std::string("sin(x)"));
+    }
+
+    // Writing nothing is told: the caption keeps its name and the window
+    // stays open.
+    void savingWithFirstMenuUnnamedSaysSoAndWritesNothing()
+    {
+        main_->setWindowTitle(QStringLiteral("Barwright - before.dat"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(QStringLiteral("empty"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text, QStringLiteral("Nothing was saved: menu 1 has no name."));
+        QVERIFY(!QFile::exists(QStringLiteral("empty.dat")));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - before.dat"));
+        QVERIFY(save->isVisible());
+    }
+
+    // A name typed into menu 1's box and not yet left names the set.
+    void aNameStillBeingTypedCountsForTheSave()
+    {
+        main_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+        QTest::mouseClick(main_->Title, Qt::LeftButton);
+        QTest::keyClicks(main_->Title, QStringLiteral("Fresh"));
+        QTest::keyClick(main_->Title, Qt::Key_F4);
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        save->FileNameTxt->setText(QStringLiteral("fresh"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(!answerer.shown.seen);
+        MenuSet back;
+        QVERIFY(ReadMenuSetFile("fresh.dat", back));
+        QCOMPARE(back.MenuCount, 1);
+        QCOMPARE(back.Menus[1].Title, std::string("Fresh"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - fresh.dat"));
+        QVERIFY(!save->isVisible());
+    }
+
+    void saveWithAnEmptyBoxDoesNothing()
+    {
+        nameFirstMenu(QStringLiteral("M"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QVERIFY(save->isVisible());
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void aFileMadeElsewhereShowsInOpenAtOnceAndInSaveAsAfterTheNextSave()
+    {
+        main_->SaveAsMenu->trigger();
+        main_->OpenFileMenu->trigger();
+        writeFile(QStringLiteral("other.dat"), "");
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(names(save->FileListing).isEmpty());
+        main_->OpenFileMenu->trigger();
+        QCOMPARE(names(files_->openFileWindow()->FileListing), QStringList{"other.dat"});
+        QVERIFY(names(save->FileListing).isEmpty());
+
+        nameFirstMenu(QStringLiteral("M"));
+        save->FileNameTxt->setText(QStringLiteral("mine"));
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QCOMPARE(names(save->FileListing), (QStringList{"mine.dat", "other.dat"}));
+
+        // Both windows at once: selecting in the Save As list changes neither
+        // the name box nor what Open acts on.
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("other.dat"));
+        main_->SaveAsMenu->trigger();
+        select(save->FileListing, QStringLiteral("mine.dat"));
+        QCOMPARE(main_->state().CurrentFile, std::string("other.dat"));
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("mine"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - other.dat"));
+    }
+
+    void aNameThatLeavesTheFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("into a folder") << QStringLiteral("sub/x");
+        QTest::newRow("up a level") << QStringLiteral("../x");  // cut at its first "." leaves nothing: ".dat"
+        QTest::newRow("absolute") << QStringLiteral("/tmp/barwright-refused");
+    }
+
+    void aNameThatLeavesTheFolderIsRefused()
+    {
+        QFETCH(QString, typed);
+        QDir().mkdir(QStringLiteral("sub"));
+        nameFirstMenu(QStringLiteral("M"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(typed);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+
+        if (typed.startsWith(QLatin1String(".."))) {
+            // "../x" is cut before its first "." to nothing: the plain file
+            // ".dat" in this folder, as any name starting with a dot.
+            QVERIFY(!answerer.shown.seen);
+            QVERIFY(QFile::exists(QStringLiteral(".dat")));
+            return;
+        }
+        QVERIFY(answerer.shown.seen);
+        QVERIFY2(answerer.shown.text.contains(QStringLiteral("path separator")), qPrintable(answerer.shown.text));
+        QVERIFY(answerer.shown.text.contains(typed + QStringLiteral(".dat")));
+        QVERIFY(save->isVisible());
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(QDir(QStringLiteral("sub")).isEmpty());
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/barwright-refused.dat")));
+    }
+
+    void aFailedSaveIsToldAndChangesNothing()
+    {
+        // A folder stands where the file must go: no write can succeed, even
+        // for root.
+        QVERIFY(QDir().mkdir(QStringLiteral("blocked.dat")));
+        nameFirstMenu(QStringLiteral("Keep"));
+        main_->Item[1]->setText(QStringLiteral("me"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(QStringLiteral("blocked"));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.icon, QMessageBox::Warning);
+        QVERIFY(answerer.shown.text.contains(QStringLiteral("\"blocked.dat\"")));
+        // The reason is given after the name, not just "failed".
+        const QString reason = answerer.shown.text.section(QStringLiteral("\"blocked.dat\": "), 1);
+        QVERIFY2(reason.size() > 2, qPrintable(answerer.shown.text));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(save->isVisible());
+        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
+        QCOMPARE(main_->state().Set.Menus[1].Items[1], std::string("me"));
+        QVERIFY(QFileInfo(QStringLiteral("blocked.dat")).isDir());
+        // No temporary file is left behind.
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+#ifdef Q_OS_UNIX
+    void onlyRegularFilesAreListedAndOpened()
+    {
+        writeFile(QStringLiteral("real.dat"), WriteMenuSet(twoMenus()));
+        QVERIFY(QFile::link(QStringLiteral("real.dat"), QStringLiteral("linked.dat")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/tty"), QStringLiteral("terminal.dat")));
+        QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        QCOMPARE(names(open->FileListing), (QStringList{"linked.dat", "real.dat"}));
+
+        // The link to a regular file opens as the file.
+        select(open->FileListing, QStringLiteral("linked.dat"));
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - linked.dat"));
+    }
+
+    void aListedNameThatBecameAPipeIsRefusedAndTheSetKept()
+    {
+        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        nameFirstMenu(QStringLiteral("Unsaved"));
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.dat"));
+        // Another program puts a pipe in its place; opening must not wait.
+        QVERIFY(QFile::remove(QStringLiteral("a.dat")));
+        QCOMPARE(::mkfifo("a.dat", 0600), 0);
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text, QStringLiteral("Could not open \"a.dat\": it is a pipe, not a file."));
+        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Unsaved"));
+        QCOMPARE(main_->Title->text(), QStringLiteral("Unsaved"));
+        QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
+        QVERIFY(open->isVisible());
+        QCOMPARE(names(open->FileListing), QStringList());
+    }
+#endif
+
+    void aFullDiskIsToldAsSuchAndTheOldFileKept()
+    {
+        writeFile(QStringLiteral("full.dat"), "old");
+        nameFirstMenu(QStringLiteral("Keep"));
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(QStringLiteral("full"));
+        // The disk fills up while the bytes go out.
+        const FileWriteStep previous = ReplaceFileWriteStep([](std::FILE*, std::string_view) { return ENOSPC; });
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        ReplaceFileWriteStep(previous);
+
+        QVERIFY(answerer.shown.seen);
+        QCOMPARE(answerer.shown.text,
+                 QStringLiteral("Could not save the menu set to \"full.dat\": No space left on device."));
+        QCOMPARE(readFile(QStringLiteral("full.dat")), QByteArray("old"));
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.dat")});
+        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
+        QVERIFY(save->isVisible());
+    }
+
+    void aFailedDeleteIsTold()
+    {
+        writeFile(QStringLiteral("a.dat"), "");
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.dat"));
+        QFile::remove(QStringLiteral("a.dat"));  // gone meanwhile
+        BoxAnswerer answerer(QMessageBox::Yes);  // Yes to the question, then OK
+        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        QCOMPARE(answerer.all.size(), std::size_t(2));
+        QCOMPARE(answerer.all[0].title, QStringLiteral("Verify Delete"));
+        const Shown& failure = answerer.all[1];
+        QVERIFY(failure.text.contains(QStringLiteral("\"a.dat\"")));
+        QVERIFY(failure.text.contains(QStringLiteral("gone")));
+        QVERIFY(main_->state().CurrentFile.empty());
+        QVERIFY(names(open->FileListing).isEmpty());
+    }
+
+    void windowsKeepTheirStateWhenHiddenAndStartFreshWhenClosed()
+    {
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        save->FileNameTxt->setText(QStringLiteral("kept"));
+        QTest::mouseClick(save->ExitLoad, Qt::LeftButton);
+        QVERIFY(!save->isVisible());
+        main_->SaveAsMenu->trigger();
+        QCOMPARE(files_->saveAsWindow(), save);
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
+
+        // File > New empties the name box.
+        main_->NewMenubar->trigger();
+        QCOMPARE(save->FileNameTxt->text(), QString());
+
+        // The close box discards the window; the next one starts empty.
+        save->FileNameTxt->setText(QStringLiteral("dropped"));
+        QPointer<SaveAsWindow> old = save;
+        save->close();
+        QTRY_VERIFY(old.isNull());
+        main_->SaveAsMenu->trigger();
+        QCOMPARE(files_->saveAsWindow()->FileNameTxt->text(), QString());
+
+        // Closing the main window closes both file windows.
+        main_->OpenFileMenu->trigger();
+        QPointer<OpenFileWindow> open = files_->openFileWindow();
+        QPointer<SaveAsWindow> saveNow = files_->saveAsWindow();
+        main_->close();
+        QTRY_VERIFY(open.isNull() && saveNow.isNull());
+    }
+
+    void escapeHidesSaveAsAndKeepsItsName()
+    {
+        main_->SaveAsMenu->trigger();
+        SaveAsWindow* save = files_->saveAsWindow();
+        QVERIFY(save->isVisible());
+        QTest::keyClicks(save->FileNameTxt, QStringLiteral("kept"));
+        QTest::keyClick(save->FileNameTxt, Qt::Key_Escape);
+        QVERIFY(!save->isVisible());
+        QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
+        main_->SaveAsMenu->trigger();
+        QCOMPARE(files_->saveAsWindow(), save);
+        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
+    }
+
+    void cancelKeepsTheOpenSelection()
+    {
+        writeFile(QStringLiteral("a.dat"), "");
+        main_->OpenFileMenu->trigger();
+        OpenFileWindow* open = files_->openFileWindow();
+        select(open->FileListing, QStringLiteral("a.dat"));
+        QTest::mouseClick(open->ExitLoad, Qt::LeftButton);
+        QVERIFY(!open->isVisible());
+        QCOMPARE(SelectedFileName(open->FileListing), QStringLiteral("a.dat"));
+    }
+};
+
+QTEST_MAIN(FileWindowsTest)
+#include "filewindows_test.moc"

@@ -1,0 +1,171 @@
+// Shared steps of the window tests: the program as start-up leaves it, in a
+// temporary working folder of its own, and the user's ways of moving
+// around in it.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/captions.h"
+#include "app/application.h"
+#include "core/screen/screenrule.h"
+#include "core/screen/twips.h"
+#include "ui/common/calctext.h"
+#include "ui/mainwindow/mainform.h"
+
+namespace barwright::test {
+
+// One test's program: made and started in a fresh temporary working folder
+// (start-up reads the working folder's data files), which is removed with
+// it. Used like a pointer to the main window.
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { reset(); }
+
+    // How a test starts the program: files put into the working folder
+    // first (name, bytes), the screen's height, the shipped data folder.
+    struct Start {
+        bool active = true;
+        std::optional<int> screenHeightTwips;
+        std::vector<std::pair<QString, QByteArray>> files;
+        QString shippedData;
+        std::function<bool()> prepare;  // run in the working folder before start-up
+    };
+
+    // Makes the program; with `active`, shows the main window and waits
+    // until it is active, so that focus events arrive.
+    bool open(bool active = true) { return openWith({}, active); }
+
+    // As open(), with `prepare` run in the fresh working folder before the
+    // program starts (to put data files there for start-up to read).
+    bool openWith(const std::function<bool()>& prepare, bool active = true)
+    {
+        Start start;
+        start.active = active;
+        start.prepare = prepare;
+        return open(start);
+    }
+
+    bool open(const Start& start)
+    {
+        reset();
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!dir_->isValid())
+            return false;
+        startDir_ = QDir::currentPath();
+        if (!QDir::setCurrent(dir_->path()))
+            return false;
+        for (const auto& [name, bytes] : start.files) {
+            QFile file(dir_->filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+        if (start.prepare && !start.prepare())
+            return false;
+        StartOptions options;
+        options.screenHeightTwips = start.screenHeightTwips;
+        // Without a shipped folder of its own, a test reads only its working
+        // folder's files.
+        options.shippedData = start.shippedData.isEmpty() ? dir_->filePath(QStringLiteral("no-shipped-data"))
+                                                          : start.shippedData;
+        app_ = std::make_unique<Application>(options);
+        if (!start.active)
+            return true;
+        MainForm& w = app_->mainForm();
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+
+    void reset()
+    {
+        app_.reset();
+        if (dir_) {
+            QDir::setCurrent(startDir_);
+            dir_.reset();
+        }
+    }
+
+    MainForm* get() const { return app_ ? &app_->mainForm() : nullptr; }
+    MainForm* operator->() const { return get(); }
+    MainForm& operator*() const { return *get(); }
+    MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
+    Application* app() const { return app_.get(); }
+    Palettes* palettes() const { return app_ ? &app_->palettes() : nullptr; }
+    QString folder() const { return dir_ ? dir_->path() : QString(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString startDir_;
+    std::unique_ptr<Application> app_;
+};
+
+// The View entries start-up leaves enabled on the screen the window shows on.
+inline StartupEntries startupEntriesHere(const QWidget* w)
+{
+    return StartupEntriesFor(PixelsToTwips(w->screen()->geometry().height(), w->logicalDpiY()));
+}
+
+// The entry "View Descriptions" as a small screen leaves it (the test
+// screen may be a large one, where start-up disables it).
+inline void enableViewDescriptions(MainForm* w)
+{
+    w->View_descr_menu->setEnabled(true);
+}
+
+// A click with the mouse: the focus moves as it does for the user.
+inline void clickInto(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(4, w->height() / 2));
+}
+
+// Clicks into a box and replaces its text as a paste would (the box's
+// validator has its say).
+inline void enter(QLineEdit* box, const QString& text)
+{
+    clickInto(box);
+    box->selectAll();
+    if (text.isEmpty())
+        box->del();
+    else
+        box->insert(text);
+}
+
+inline QString program(const MainForm& w)
+{
+    return w.tiprogram->toPlainText();
+}
+
+inline QColor textColour(const QWidget* w)
+{
+    return w->palette().color(QPalette::Text);
+}
+
+inline const QColor kRed(255, 0, 0);
+
+using testcaptions::showsWholeCaption;
+
+// The bytes of a box as the menu set would store them.
+inline std::string bytesOf(const QLineEdit* box)
+{
+    return glyphsToBytes(box->text());
+}
+
+}  // namespace barwright::test

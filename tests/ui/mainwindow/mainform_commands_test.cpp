@@ -1,0 +1,686 @@
+// The main window's controls and commands: places, captions and limits of
+// the boxes, calculator glyphs, the menu bar and its shortcuts inside the
+// boxes, the kinds of program, the clipboard, the program box's size, and
+// starting Linkscope.
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/text/calccharset.h"
+
+#include "ui/common/calcclipboard.h"
+#include "ui/mainformfixture.h"
+#include "ui/messageboxes.h"
+
+using namespace barwright;
+using namespace barwright::test;
+
+namespace {
+
+// The three texts of an empty set, as the box shows them.
+const QString kEmptyPrograms[3] = {
+    toGlyphs(":():Prgm:[[][][][][][][][][][][][]]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm"),
+    QStringLiteral(":():Prgm:Custom:EndCustm:CustmOn:EndPrgm"),
+    QStringLiteral(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:EndTBar:Return:EndPrgm"),
+};
+
+}  // namespace
+
+class MainFormCommands : public QObject {
+    Q_OBJECT
+
+private:
+    Session w;
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void init()
+    {
+        QVERIFY(w.open());
+    }
+    void cleanup() { w.reset(); }
+
+    // ---- the screen ----
+
+    void controlsSitAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Menu -") << "Command4" << QRect(1080, 240, 855, 255) << "Menu -";
+        QTest::newRow("current menu") << "CurrentLable" << QRect(2235, 285, 135, 255) << "1";
+        QTest::newRow("Menu +") << "Command3" << QRect(2640, 240, 855, 255) << "Menu +";
+        QTest::newRow("Menu:") << "Label1" << QRect(120, 615, 615, 255) << "Menu:";
+        QTest::newRow("name box") << "Title" << QRect(720, 600, 3015, 285) << "";
+        QTest::newRow("Title:") << "Label2" << QRect(0, 975, 615, 255) << "Title:";
+        QTest::newRow("item 1") << "Item1" << QRect(600, 960, 3135, 285) << "";
+        QTest::newRow("item 10") << "Item10" << QRect(600, 3120, 3135, 285) << "";
+        QTest::newRow("current item") << "Text5" << QRect(120, 1200, 255, 285) << "1";
+        QTest::newRow("prompt line") << "comments" << QRect(600, 3480, 3135, 360) << "Enter Menu Name";
+        QTest::newRow("description panel") << "FrameDescriptions" << QRect(3960, 600, 5055, 3855) << "";
+        QTest::newRow("program box") << "tiprogram" << QRect(120, 4560, 8895, 1125) << "";
+        QTest::newRow("Zentab") << "ProgramOption0" << QRect(2160, 5880, 1335, 255) << "Zentab Toolbar";
+        QTest::newRow("Std") << "ProgramOption1" << QRect(3600, 5880, 1335, 255) << "Std Toolbar";
+        QTest::newRow("EQW") << "ProgramOption2" << QRect(5040, 5880, 1815, 255) << "EQW Toolbar";
+        QTest::newRow("copy") << "CopyClipboardCmd" << QRect(7560, 5820, 1455, 315) << "Copy to Clipboard";
+    }
+    void controlsSitAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        auto* c = w->findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget(), w->centralWidget());
+        QCOMPARE(c->geometry(), w->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(c))
+            text = e->text();
+        QCOMPARE(text, caption);
+        // The fonts here are wider than the ones the places were drawn
+        // for: a caption is narrowed rather than cut.
+        if (qobject_cast<QAbstractButton*>(c))
+            QVERIFY2(showsWholeCaption(c, caption), qPrintable(caption));
+    }
+
+    void thePanelHoldsItsRowsInPanelPlaces()
+    {
+        const QPoint origin = w->twipsRect(3960, 600, 0, 0).topLeft();
+        QCOMPARE(w->Description[1]->geometry().translated(origin), w->twipsRect(3960, 960, 5055, 285));
+        QCOMPARE(w->Description[2]->geometry().translated(origin), w->twipsRect(3960, 1320, 5055, 285));
+        QCOMPARE(w->Description[8]->geometry().translated(origin), w->twipsRect(3960, 2760, 5055, 285));
+        QCOMPARE(w->Text6->text(), QStringLiteral("1st description is for equation"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("Descriptions - 8 descriptions per title"));
+        QCOMPARE(textColour(w->Text6), kRed);
+        QCOMPARE(textColour(w->comments), kRed);
+        QVERIFY(w->comments->font().bold());
+        QVERIFY(w->Text6->isReadOnly() && w->Text1->isReadOnly());
+        QVERIFY(w->Description[1]->palette().color(QPalette::Base) !=
+                w->Description[2]->palette().color(QPalette::Base));
+    }
+
+    void theWindowIsNineThousandTwipsWide()
+    {
+        // 9210 x 6210 twips of screen below the menu bar.
+        QCOMPARE(w->centralWidget()->size(), w->twipsRect(0, 0, 9210, 6210).size());
+        QCOMPARE(w->height(), w->centralWidget()->height() + w->menuBar()->height());
+        QCOMPARE(w->twipsRect(1440, 720, 2880, 1440),
+                 QRect(w->logicalDpiX(), w->logicalDpiY() / 2, 2 * w->logicalDpiX(), w->logicalDpiY()));
+    }
+
+    void tooltips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tooltip");
+        const QString t = QStringLiteral(
+            "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: First "
+            "description should be used for equations if needed.");
+        QTest::newRow("name") << "Title" << t;
+        QTest::newRow("item 7") << "Item7" << t;
+        QTest::newRow("description 4")
+            << "Description4" << "Enter Descriptions. Max 8 per title.  First description used for equation if needed!";
+        QTest::newRow("program")
+            << "tiprogram" << "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!";
+        QTest::newRow("Menu -") << "Command4" << "Previous Menu";
+        QTest::newRow("Menu +") << "Command3" << "Next Menu";
+        QTest::newRow("current") << "CurrentLable" << "Current Menu";
+        QTest::newRow("Zentab") << "ProgramOption0" << "Toolbar to be used within Zentab 3.0";
+        QTest::newRow("Std") << "ProgramOption1" << "Makes Standard TI Toolbar";
+        QTest::newRow("EQW") << "ProgramOption2" << "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9";
+        QTest::newRow("copy") << "CopyClipboardCmd"
+                              << "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. "
+                                 "Paste program from clipboard ";
+    }
+    void tooltips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tooltip);
+        auto* c = w->findChild<QWidget*>(name);
+        QVERIFY(c);
+        QCOMPARE(c->toolTip(), tooltip);
+    }
+
+    // Limits count calculator bytes; a glyph of two UTF-16 units is one byte.
+    void boxesTakeAtMostTheirLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("name") << "Title" << 25;
+        QTest::newRow("item") << "Item6" << 35;
+        QTest::newRow("description") << "Description8" << 48;
+    }
+    void boxesTakeAtMostTheirLimit()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        auto* box = w->findChild<QLineEdit*>(name);
+        QVERIFY(box);
+        QString wide;  // a glyph of two UTF-16 units
+        for (int b = 0x80; b <= 0xFF && wide.isEmpty(); ++b)
+            if (CalcGlyph(static_cast<unsigned char>(b)).size() == 2)
+                wide = toGlyphs(std::string(1, static_cast<char>(b)));
+        QVERIFY(!wide.isEmpty());
+
+        box->setFocus();
+        box->insert(wide.repeated(limit - 1) + QStringLiteral("a"));
+        QCOMPARE(bytesOf(box).size(), std::size_t(limit));
+        box->insert(QStringLiteral("b"));
+        QCOMPARE(bytesOf(box).size(), std::size_t(limit));
+        QVERIFY(!box->text().contains(QLatin1Char('b')));
+        box->clear();
+        QTest::keyClicks(box, QString(limit + 5, QLatin1Char('x')));
+        QCOMPARE(box->text(), QString(limit, QLatin1Char('x')));
+    }
+
+    void boxesShowAndStoreCalculatorBytes()
+    {
+        // 0x80 is alpha and 0xA8 the square root on the calculator.
+        enter(w->Title, toGlyphs("\x80"));
+        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1"));
+        enter(w->Item[1], QStringLiteral("\u221A(x)"));
+        clickInto(w->Item[2]);
+        QCOMPARE(w->state().Set.Menus[1].Title, "\x80");
+        QCOMPARE(w->state().Set.Menus[1].Items[1], "\xA8(x)");
+
+        w->state().Set.Menus[2].Title = "\x80\xA8";
+        w->state().Set.Menus[2].Descriptions[1][3] = "\xBB";
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1\u221A"));
+        QCOMPARE(w->Description[3]->text(), toGlyphs("\xBB"));
+        // A character the calculator has no byte for is refused.
+        w->Title->setFocus();
+        w->Title->insert(QStringLiteral("\u4E00"));
+        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1\u221A"));
+    }
+
+    // Backspace and Delete take one calculator character, also one whose
+    // glyph is two UTF-16 units: the overlined x (0x9A, an x and a
+    // combining mark, which the box's own Backspace cut to a plain x) and
+    // the exponent E (0x95, a surrogate pair).
+    void deleteKeysTakeAWholeCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("cursorBytes");  // the cursor stands after this many bytes
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("backspace after x mean") << QByteArray("a\x9A" "b") << 2 << int(Qt::Key_Backspace)
+                                                << QByteArray("ab");
+        QTest::newRow("backspace after y mean at the end") << QByteArray("a\x9B") << 2 << int(Qt::Key_Backspace)
+                                                           << QByteArray("a");
+        QTest::newRow("delete before x mean") << QByteArray("a\x9A" "b") << 1 << int(Qt::Key_Delete)
+                                              << QByteArray("ab");
+        QTest::newRow("backspace after exponent E") << QByteArray("1\x95" "3") << 2 << int(Qt::Key_Backspace)
+                                                    << QByteArray("13");
+        QTest::newRow("backspace after alpha") << QByteArray("\x80\x9A\x80") << 3 << int(Qt::Key_Backspace)
+                                               << QByteArray("\x80\x9A");
+        QTest::newRow("delete before plain text") << QByteArray("\x9A" "bc") << 1 << int(Qt::Key_Delete)
+                                                  << QByteArray("\x9A" "c");
+        QTest::newRow("backspace after inverse") << QByteArray("sin\xB4(") << 4 << int(Qt::Key_Backspace)
+                                                 << QByteArray("sin(");
+        QTest::newRow("delete before inverse") << QByteArray("sin\xB4(") << 3 << int(Qt::Key_Delete)
+                                               << QByteArray("sin(");
+    }
+    void deleteKeysTakeAWholeCharacter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, cursorBytes);
+        QFETCH(int, key);
+        QFETCH(QByteArray, left);
+        clickInto(w->Title);
+        QTest::keyClicks(w->Title, QStringLiteral("M"));
+        QLineEdit* box = w->Item[1];
+        clickInto(box);
+        box->insert(toGlyphs(bytes.toStdString()));
+        box->setCursorPosition(toGlyphs(bytes.left(cursorBytes).toStdString()).size());
+        QTest::keyClick(box, static_cast<Qt::Key>(key));
+        QCOMPARE(bytesOf(box), left.toStdString());
+        // One undo brings the character back.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bytesOf(box), bytes.toStdString());
+    }
+
+    // The cursor passes over ⁻¹ (byte 0xB4, a minus and a one) as over one
+    // character, by key and by click, also while it selects: nothing can
+    // be typed or pasted between its two halves.
+    void theCursorNeverStandsInsideACharacter()
+    {
+        clickInto(w->Title);
+        QTest::keyClicks(w->Title, QStringLiteral("M"));
+        QLineEdit* box = w->Item[1];
+        clickInto(box);
+        box->insert(toGlyphs("sin\xB4("));
+        QCOMPARE(box->text(), QStringLiteral("sin\u207B\u00B9("));
+        box->setCursorPosition(3);
+        QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(box->cursorPosition(), 5);
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(box->cursorPosition(), 3);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("\u207B\u00B9"));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 3);
+
+        // A click between the halves puts the cursor on a side of the glyph,
+        // and what is typed there goes beside it, never inside.
+        const QFontMetrics metrics(box->font());
+        box->setCursorPosition(3);
+        const int between = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() +
+                            metrics.horizontalAdvance(QStringLiteral("\u207B"));
+        box->setCursorPosition(0);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(between, box->height() / 2));
+        QVERIFY2(box->cursorPosition() == 3 || box->cursorPosition() == 5,
+                 qPrintable(QString::number(box->cursorPosition())));
+        QTest::keyClicks(box, QStringLiteral("x"));
+        const std::string bytes = bytesOf(box);
+        QVERIFY2(bytes == "sinx\xB4(" || bytes == "sin\xB4x(", bytes.c_str());
+    }
+
+    // ---- the menu bar ----
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("New") << "FileMenubar" << "NewMenubar" << "New" << QKeySequence(Qt::Key_F2);
+        QTest::newRow("Open") << "FileMenubar" << "OpenFileMenu" << "Open" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("Save As") << "FileMenubar" << "SaveAsMenu" << "Save As" << QKeySequence(Qt::Key_F4);
+        QTest::newRow("Exit") << "FileMenubar" << "ExitMenubar" << "Exit" << QKeySequence();
+        QTest::newRow("Previous") << "MenuMenubar" << "PreviousMenubar" << "Previous" << QKeySequence(Qt::Key_F5);
+        QTest::newRow("Next") << "MenuMenubar" << "NextMenubar" << "Next" << QKeySequence(Qt::Key_F6);
+        QTest::newRow("Descriptions") << "View_menu" << "View_descr_menu" << "View Descriptions"
+                                      << QKeySequence(Qt::CTRL | Qt::Key_D);
+        QTest::newRow("Symbols") << "View_menu" << "ViewSymbolsMenu" << "View Symbols"
+                                 << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("All Commands") << "View_menu" << "ViewAllCommandsMenu" << "View All Commands"
+                                      << QKeySequence(Qt::CTRL | Qt::Key_A);
+        QTest::newRow("Custom Commands") << "View_menu" << "ViewCustomCommands" << "View Custom Commands"
+                                         << QKeySequence(Qt::CTRL | Qt::Key_C);
+        QTest::newRow("Edit screen") << "View_menu" << "EditMenuesScreenMenu" << "Toggle - Main / Edit Menu Screens"
+                                     << QKeySequence(Qt::Key_F11);
+        QTest::newRow("All tools") << "View_menu" << "ToggleAllTools" << "Toggle - Open / Close All Tools"
+                                   << QKeySequence(Qt::Key_F12);
+        QTest::newRow("Copy") << "CalculatorMenubar" << "clipboardmenubar" << "Copy to Clipboard"
+                              << QKeySequence(Qt::Key_F7);
+        QTest::newRow("Online Help") << "helpmenubar" << "OnlineHelp" << "Online Help / Linkscope"
+                                     << QKeySequence(Qt::Key_F1);
+        QTest::newRow("About") << "helpmenubar" << "aboutmenu" << "About" << QKeySequence();
+    }
+    void menuEntries()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        auto* m = w->findChild<QMenu*>(menu);
+        auto* a = w->findChild<QAction*>(name);
+        QVERIFY(m && a);
+        QVERIFY(m->actions().contains(a));
+        QVERIFY(w->menuBar()->actions().contains(m->menuAction()));
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+        // Every entry starts enabled but the two the screen's height decides.
+        const StartupEntries entries = startupEntriesHere(w.get());
+        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.ViewDescriptions
+                             : name == QLatin1String("ToggleAllTools") ? entries.ToggleAllTools
+                                                                       : true;
+        QCOMPARE(a->isEnabled(), enabled);
+    }
+
+    // Inside every box the entries' keys run the entries, not the box's own
+    // select-all or copy.
+    void menuKeysWinInsideTheBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("entry");
+        const char* boxes[] = {"Title", "Item4", "Description2", "tiprogram"};
+        const struct {
+            Qt::Key key;
+            const char* entry;
+        } keys[] = {{Qt::Key_A, "ViewAllCommandsMenu"},
+                    {Qt::Key_C, "ViewCustomCommands"},
+                    {Qt::Key_D, "View_descr_menu"},
+                    {Qt::Key_S, "ViewSymbolsMenu"}};
+        for (const char* box : boxes)
+            for (const auto& k : keys)
+                QTest::addRow("%s Ctrl+%c", box, char(k.key)) << box << int(k.key) << k.entry;
+    }
+    void menuKeysWinInsideTheBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, entry);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        clipboard->setText(QStringLiteral("before"));
+        enableViewDescriptions(w.get());
+        enter(w->Title, QStringLiteral("Alg"));
+        enter(w->Item[4], QStringLiteral("item"));
+        enter(w->Description[2], QStringLiteral("description"));
+
+        auto* target = w->findChild<QWidget*>(box);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        // Two characters selected: Ctrl+A would widen the selection, Ctrl+C
+        // would copy it.
+        auto* line = qobject_cast<QLineEdit*>(target);
+        auto* multi = qobject_cast<CalcProgramBox*>(target);
+        auto selected = [&] { return line ? line->selectedText() : multi->selectedText(); };
+        auto text = [&] { return line ? line->text() : multi->toPlainText(); };
+        if (line)
+            line->setSelection(0, 2);
+        else
+            multi->setSelection(0, 2);
+        const QString textBefore = text();
+        QCOMPARE(selected(), textBefore.left(2));
+
+        QSignalSpy fired(w->findChild<QAction*>(entry), &QAction::triggered);
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        QCOMPARE(text(), textBefore);
+        QCOMPARE(selected(), textBefore.left(2));
+    }
+
+    void pasteStillPastesInsideTheBoxes_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("name") << "Title";
+        QTest::newRow("program") << "tiprogram";
+    }
+    void pasteStillPastesInsideTheBoxes()
+    {
+        QFETCH(QString, box);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        clipboard->setText(QStringLiteral("pasted"));
+        auto* target = w->findChild<QWidget*>(box);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        const QString text = box == QLatin1String("Title") ? w->Title->text() : program(*w);
+        QVERIFY2(text.contains(QStringLiteral("pasted")), qPrintable(text));
+    }
+
+    void viewDescriptionsBringsThePanelBack()
+    {
+        enableViewDescriptions(w.get());
+        auto* other = new QWidget(w->centralWidget());
+        w->addPanel(other);
+        QVERIFY(!other->isVisible());
+        w->ShowPanel(other);
+        QVERIFY(other->isVisible());
+        QVERIFY(!w->FrameDescriptions->isVisible());
+        QTest::keyClick(w->Title, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(!other->isVisible());
+    }
+
+    // ---- the kinds of program ----
+
+    void anOptionButtonRebuildsAtOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Zentab") << 0;
+        QTest::newRow("Std") << 1;
+        QTest::newRow("EQW") << 2;
+    }
+    void anOptionButtonRebuildsAtOnce()
+    {
+        QFETCH(int, kind);
+        QTest::mouseClick(w->ProgramOption[kind], Qt::LeftButton);
+        QVERIFY(w->ProgramOption[kind]->isChecked());
+        QCOMPARE(int(w->state().Kind), kind);
+        QCOMPARE(program(*w), kEmptyPrograms[kind]);
+
+        // A hand edit is replaced by the next click, even on the same button.
+        w->tiprogram->setPlainText(QStringLiteral("edited"));
+        QTest::mouseClick(w->ProgramOption[kind], Qt::LeftButton);
+        QCOMPARE(program(*w), kEmptyPrograms[kind]);
+    }
+
+    // The arrow keys move between the option buttons and choose the kind.
+    void arrowKeysChooseTheKind()
+    {
+        enter(w->Title, QStringLiteral("Alg"));
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        const QString zentab = program(*w);
+        QTest::keyClick(w->ProgramOption[0], Qt::Key_Right);
+        QVERIFY(w->ProgramOption[1]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Standard);
+        QVERIFY(program(*w).startsWith(QStringLiteral(":():Prgm:Custom:")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(w->ProgramOption[2]->isChecked());
+        QCOMPARE(w->state().Kind, ToolbarKind::Eqw);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(w->ProgramOption[0]->isChecked());
+        QCOMPARE(program(*w), zentab);
+    }
+
+    void switchingKindsRebuildsTheSameSet()
+    {
+        enter(w->Title, QStringLiteral("Alg"));
+        enter(w->Item[1], QStringLiteral("abcdefghijklmnopqrst"));  // 20 characters
+        enter(w->Description[1], QStringLiteral("eq"));
+        clickInto(w->Item[1]);
+        QTest::mouseClick(w->ProgramOption[2], Qt::LeftButton);
+        QVERIFY(program(*w).contains(QStringLiteral("Item\"abcdefghijklmnopqr\",a1:")));
+        QVERIFY(program(*w).contains(QStringLiteral("Lbl a1:ins(\"eq\"):return:")));
+        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
+        QCOMPARE(program(*w),
+                 QStringLiteral(":():Prgm:Custom:Title\"Alg\":Item\"abcdefghijklmnopqr\":EndCustm:CustmOn:EndPrgm"));
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        QVERIFY(program(*w).contains(toGlyphs("\"abcdefghijklmnopqrst\xA8" "eq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"")));
+        QVERIFY(w->ProgramOption[0]->isChecked() && !w->ProgramOption[1]->isChecked());
+    }
+
+    // ---- the clipboard ----
+
+    void copyPutsTheBoxTextAsWindows1252_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("F7") << true;
+    }
+    void copyPutsTheBoxTextAsWindows1252()
+    {
+        QFETCH(bool, byKey);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        auto copy = [&] {
+            if (byKey)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+            else
+                QTest::mouseClick(w->CopyClipboardCmd, Qt::LeftButton);
+        };
+        clipboard->setText(QStringLiteral("old"));
+        copy();
+        QCOMPARE(clipboard->text(), QStringLiteral("No Menu Entered"));
+
+        // alpha (0x80) travels as its byte: the euro sign in Windows-1252.
+        enter(w->Title, toGlyphs("\x80"));
+        enter(w->Item[1], QStringLiteral("x"));
+        clickInto(w->Item[2]);
+        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
+        copy();
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral(":():Prgm:Custom:Title\"\u20AC\":Item\"x\":EndCustm:CustmOn:EndPrgm"));
+        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        copy();
+        QVERIFY(clipboard->text().contains(QStringLiteral("\"x\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\"")));
+        QVERIFY(clipboard->text().contains(QStringLiteral("]\u00BBtemplib")));
+
+        // A hand-edited box is copied as it stands.
+        w->tiprogram->setFocus();
+        w->tiprogram->selectAll();
+        w->tiprogram->insertPlainText(QStringLiteral("by hand \u03B1"));
+        copy();
+        QCOMPARE(clipboard->text(), QStringLiteral("by hand \u20AC"));
+        QCOMPARE(program(*w), QStringLiteral("by hand \u03B1"));
+    }
+
+    // Every byte a copy carries comes back as that byte when pasted into a
+    // calculator box, although the clipboard's text is the Windows-1252
+    // reading: "…" (0x85) is also the calculator's glyph of 0xA0.
+    void aCopiedByteIsPastedBackAsItself()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard);
+        for (int b = 33; b <= 255; ++b) {
+            const std::string byte(1, static_cast<char>(b));
+            // Through the program box and Copy to Clipboard.
+            w->tiprogram->setPlainText(toGlyphs("[" + byte + "]"));
+            QTest::keyClick(w->tiprogram, Qt::Key_F7);
+            QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
+            // Pasted into the name box, over what it holds.
+            w->Title->setFocus(Qt::OtherFocusReason);
+            w->Title->selectAll();
+            QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(bytesOf(w->Title) == "[" + byte + "]", qPrintable(QString::number(b)));
+            // Pasted into the program box.
+            w->tiprogram->setFocus(Qt::OtherFocusReason);
+            w->tiprogram->selectAll();
+            QTest::keyClick(w->tiprogram, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
+        }
+    }
+
+    // The box's own context menu pastes the bytes too.
+    void theContextMenuPastesTheBytes()
+    {
+        CopyCalcBytes("\x85");
+        w->Title->setFocus(Qt::OtherFocusReason);
+        const QPoint at(4, w->Title->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->Title->mapToGlobal(at));
+        QCoreApplication::sendEvent(w->Title, &event);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(bytesOf(w->Title), std::string("\x85"));
+    }
+
+    // Text from another program has no bytes of ours: it is read as the
+    // glyphs it shows, as typing is.
+    void plainTextFromElsewhereIsReadAsTyped()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u2026\u20AC"));
+        w->Title->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bytesOf(w->Title), std::string("\xA0\x80"));
+    }
+
+    // ---- the program box ----
+
+    void eachClickOnTheProgramBoxTogglesItsSize()
+    {
+        const QRect normal = w->twipsRect(120, 4560, 8895, 1125);
+        const QRect enlarged = w->twipsRect(120, 100, 8895, 5585);
+        QCOMPARE(w->tiprogram->geometry(), normal);
+        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);
+        QCOMPARE(w->tiprogram->geometry(), enlarged);
+        QCOMPARE(w->centralWidget()->childAt(w->Item[1]->geometry().center()), w->tiprogram->viewport());
+        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(w->tiprogram->geometry(), normal);
+        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);
+        QCOMPARE(w->tiprogram->geometry(), enlarged);
+        QTest::mouseClick(w->tiprogram->viewport(), Qt::RightButton);
+        QCOMPARE(w->tiprogram->geometry(), enlarged);
+
+        // A double click: press, release, then a press that comes with a
+        // double-click event, and a release. It toggles once.
+        QWidget* v = w->tiprogram->viewport();
+        QTest::mouseClick(v, Qt::LeftButton);
+        QCOMPARE(w->tiprogram->geometry(), normal);
+        QTest::mousePress(v, Qt::LeftButton);
+        QTest::mouseDClick(v, Qt::LeftButton);
+        QTest::mouseRelease(v, Qt::LeftButton);
+        QCOMPARE(w->tiprogram->geometry(), normal);
+        QTest::mouseClick(v, Qt::LeftButton);
+        QCOMPARE(w->tiprogram->geometry(), enlarged);
+    }
+
+    // ---- Linkscope ----
+
+    void aLinkscopeThatCannotStartIsReported_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not a program") << true;
+    }
+    void aLinkscopeThatCannotStartIsReported()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("linkscope"));
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a program");
+            f.close();
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        w->setLinkscopePath(path);
+        const QString message = messageFrom([&] { QTest::keyClick(w->Title, Qt::Key_F1); });
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        // The path, then why it failed.
+        const QString reason = message.section(QStringLiteral("\n\n"), -1);
+        QVERIFY(!reason.isEmpty() && !reason.contains(path));
+        QCOMPARE(reason.contains(QStringLiteral("does not exist")), !exists);
+
+        // The window goes on working.
+        QVERIFY(w->isVisible());
+        enter(w->Title, QStringLiteral("Alg"));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(w->state().Set.CurrentMenu, 2);
+    }
+
+#ifdef Q_OS_UNIX
+    void linkscopeStartsWithoutArguments()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("linkscope"));
+        const QString marker = dir.filePath(QStringLiteral("ran"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(marker).toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        w->setLinkscopePath(path);
+        const QString message = messageFrom([&] { w->OnlineHelp->trigger(); });
+        QCOMPARE(message, QString());
+        QTRY_VERIFY(QFile::exists(marker));
+        QFile ran(marker);
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(ran.readAll().trimmed(), QByteArray("0"));
+    }
+#endif
+};
+
+QTEST_MAIN(MainFormCommands)
+#include "mainform_commands_test.moc"

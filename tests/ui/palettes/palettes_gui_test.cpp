@@ -1,0 +1,617 @@
+// The palettes as the user meets them: the panels of the main window on a
+// small screen, the floating windows on a large one, the View entries and
+// the tools toggle, what a click or an arrow key in each list puts on the
+// clipboard, and custom commands added and deleted with the file's bytes.
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMimeData>
+#include <QScreen>
+#include <QtTest>
+
+#include "ui/mainformfixture.h"
+#include "ui/messageboxes.h"
+#include "ui/common/calcclipboard.h"
+#include "ui/palettes/palettelistview.h"
+#include "ui/palettes/palettepanels.h"
+#include "ui/palettes/palettes.h"
+#include "ui/palettes/palettewindows.h"
+
+using namespace barwright;
+using namespace barwright::test;
+
+namespace {
+
+constexpr int kSmall = 11500;  // exactly 11500 twips is still a small screen
+constexpr int kLarge = 11501;
+
+// The third line is not '#', so copying by position and by text differ.
+const QByteArray kSymbols("!\r\n\"\r\nQ\r\n");
+const QByteArray kCommands("ClrHome,\"DelVar \",Disp\r\n");
+const QByteArray kCustom("b\r\nDisp \r\nA\r\n");
+
+const QString kTooltip = QStringLiteral(
+    "1. Click on symbol or command to insert 2. Position pointer to location to insert 3. Ctrl 'V' to insert");
+
+Session::Start startOn(int screenTwips, std::vector<std::pair<QString, QByteArray>> files = {
+                                             {QStringLiteral("symbols.txt"), kSymbols},
+                                             {QStringLiteral("commands.txt"), kCommands},
+                                             {QStringLiteral("custom.txt"), kCustom}})
+{
+    Session::Start start;
+    start.screenHeightTwips = screenTwips;
+    start.files = std::move(files);
+    return start;
+}
+
+QStringList shown(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+}
+
+// The clipboard as a paste would see it: the bytes, and the plain text.
+std::optional<std::string> clipboardBytes()
+{
+    return CalcBytesFrom(QGuiApplication::clipboard()->mimeData());
+}
+
+void markClipboard()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+}
+
+bool clipboardUntouched()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data->text() == QStringLiteral("untouched") && !data->hasFormat(kCalcBytesMimeType);
+}
+
+void press(QWidget* in, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    in->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(in, key, modifiers);
+}
+
+}  // namespace
+
+class PalettesTest : public QObject {
+    Q_OBJECT
+
+    Session w;
+
+    Palettes& palettes() { return *w.palettes(); }
+
+private slots:
+    void cleanup() { w.reset(); }
+
+    // ---- start-up ----
+
+    void smallScreenUsesThePanels()
+    {
+        QVERIFY(w.open(startOn(kSmall)));
+        QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(w->View_descr_menu->isEnabled());
+        QVERIFY(!w->ToggleAllTools->isEnabled());
+        QCOMPARE(shown(palettes().frameSymbol()->List1), (QStringList{"!", "\"", "Q"}));
+        QCOMPARE(shown(palettes().frameAllCommands()->List2), (QStringList{"ClrHome", "DelVar ", "Disp"}));
+        // Sorted, blanks kept.
+        QCOMPARE(shown(palettes().frameCustom()->List3), (QStringList{"A", "b", "Disp "}));
+        for (QGroupBox* frame : {static_cast<QGroupBox*>(palettes().frameSymbol()),
+                                 static_cast<QGroupBox*>(palettes().frameAllCommands()),
+                                 static_cast<QGroupBox*>(palettes().frameCustom())}) {
+            QVERIFY(!frame->isVisible());
+            QCOMPARE(frame->geometry().topLeft(), w->FrameDescriptions->geometry().topLeft());
+        }
+        QCOMPARE(palettes().frameSymbol()->title(), QStringLiteral("Symbols"));
+        QCOMPARE(palettes().frameAllCommands()->title(), QStringLiteral("All Commands"));
+        QCOMPARE(palettes().frameCustom()->title(), QStringLiteral("Create Your Own Commands to Insert"));
+    }
+
+    void largeScreenOpensTheThreeWindowsBesideTheMainWindow()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        SymbolsForm* symbols = palettes().symbolsForm();
+        CommandsForm* commands = palettes().commandsForm();
+        CustomForm* custom = palettes().customForm();
+        QVERIFY(symbols && commands && custom);
+        QTRY_VERIFY(symbols->isVisible() && commands->isVisible() && custom->isVisible());
+        QVERIFY(!w->View_descr_menu->isEnabled());
+        QVERIFY(w->ToggleAllTools->isEnabled());
+        // The user goes on typing in the main window.
+        QTRY_VERIFY(w->isActiveWindow());
+
+        QCOMPARE(shown(symbols->List1), (QStringList{"!", "\"", "Q"}));
+        QCOMPARE(shown(commands->List1), (QStringList{"ClrHome", "DelVar ", "Disp"}));
+        QCOMPARE(shown(custom->List1), (QStringList{"A", "b", "Disp "}));
+        // The command panel is not read on a large screen.
+        QCOMPARE(palettes().frameAllCommands()->List2->count(), 0);
+
+        const QRect main = w->frameGeometry();
+        const QRect area = w->screen()->availableGeometry();
+        struct Expect {
+            QWidget* window;
+            QString caption;
+            QPoint wanted;
+        } expected[] = {
+            {symbols, QStringLiteral("Symbols"), {main.right() + 1, main.top()}},
+            {custom, QStringLiteral("Custom Commands"), {main.right() + 1, main.top() + symbols->frameGeometry().height()}},
+            {commands, QStringLiteral("Commands"), {main.left(), main.bottom() + 1}},
+        };
+        for (const Expect& e : expected) {
+            QCOMPARE(e.window->windowTitle(), e.caption);
+            QVERIFY(e.window->windowFlags() & Qt::Tool);
+            QVERIFY(!(e.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(e.window->minimumSize(), e.window->maximumSize());
+            const QRect frame = e.window->frameGeometry();
+            QVERIFY2(area.contains(frame), qPrintable(e.caption));
+            // Where the rule puts it, unless that is off the screen.
+            if (area.contains(QRect(e.wanted, frame.size())))
+                QCOMPARE(frame.topLeft(), e.wanted);
+        }
+    }
+
+    // With no symbol or command file in the working folder, the copies
+    // that come with the program are read.
+    void theShippedFilesFillAFirstStart()
+    {
+        Session::Start start = startOn(kSmall, {});
+        start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
+        QVERIFY(w.open(start));
+        const QStringList symbols = shown(palettes().frameSymbol()->List1);
+        QCOMPARE(symbols.size(), 223);
+        QCOMPARE(symbols.first(), QStringLiteral("!"));
+        QCOMPARE(symbols.last(), toGlyphs(std::string(1, char(255))));
+        QVERIFY(palettes().frameAllCommands()->List2->count() > 100);
+        QCOMPARE(palettes().frameCustom()->List3->count(), 0);
+        QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
+    }
+
+    // ---- the View entries ----
+
+    void viewEntriesFollowTheScreenAtEachCommand_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("window");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "FrameSymbol" << int(PaletteWindow::Symbols);
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "FrameAllCommands" << int(PaletteWindow::Commands);
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << "FrameCustom" << int(PaletteWindow::Custom);
+    }
+    void viewEntriesFollowTheScreenAtEachCommand()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, panel);
+        QFETCH(int, window);
+        QVERIFY(w.open(startOn(kSmall)));
+        auto loadedWindow = [&]() -> QWidget* {
+            switch (PaletteWindow(window)) {
+            case PaletteWindow::Symbols: return palettes().symbolsForm();
+            case PaletteWindow::Commands: return palettes().commandsForm();
+            case PaletteWindow::Custom: return palettes().customForm();
+            }
+            return nullptr;
+        };
+        auto* frame = w->findChild<QWidget*>(panel);
+        QVERIFY(frame);
+
+        // Small: the key, pressed in a box, shows the panel in place of the
+        // descriptions; Ctrl+D brings the descriptions back.
+        press(w->Title, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(frame->isVisible());
+        QVERIFY(!w->FrameDescriptions->isVisible());
+        QVERIFY(!loadedWindow());
+        press(w->Title, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(!frame->isVisible());
+
+        // The screen grows: the same key now opens the window.
+        w->setScreenHeightTwips(kLarge);
+        press(w->Title, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(loadedWindow());
+        QVERIFY(loadedWindow()->isVisible());
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QCOMPARE(w->state().ToggleTools, 1);
+    }
+
+    // The menu keys win in the palette panels' own boxes and lists too;
+    // Ctrl+V still pastes there.
+    void menuKeysActInThePanelsBoxes()
+    {
+        QVERIFY(w.open(startOn(kSmall)));
+        press(w->Title, Qt::Key_C, Qt::ControlModifier);
+        FrameCustom* custom = palettes().frameCustom();
+        QVERIFY(custom->isVisible());
+        CopyCalcBytes("x\x9A");
+        press(custom->CustomAddTxt, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(custom->CustomAddTxt->text(), toGlyphs("x\x9A"));
+        for (QWidget* in : {static_cast<QWidget*>(custom->CustomAddTxt), static_cast<QWidget*>(custom->List3)}) {
+            press(in, Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(palettes().frameSymbol()->isVisible());
+            press(palettes().frameSymbol()->List1, Qt::Key_C, Qt::ControlModifier);
+            QVERIFY(custom->isVisible());
+        }
+        QCOMPARE(custom->CustomAddTxt->text(), toGlyphs("x\x9A"));  // Ctrl+A selected nothing away
+    }
+
+    // Inside a floating palette window the standard keys keep their meaning.
+    void standardKeysWorkInsideAPaletteWindow()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        QTRY_VERIFY(w->isActiveWindow());  // start-up has handed the focus back
+        QPointer<QWidget> symbols = palettes().symbolsForm();
+        symbols->close();
+        QTRY_VERIFY(symbols.isNull());
+        w->setScreenHeightTwips(kSmall);  // a View entry would show a panel
+        CustomForm* custom = palettes().customForm();
+        custom->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(custom));
+        QLineEdit* box = custom->CustomAddTxt;
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("abc"));
+        markClipboard();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+        // Neither key ran its View entry in the main window.
+        QVERIFY(w->FrameDescriptions->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        // Copy in the list copies the selected entry as a click does.
+        clickRow(custom->List1, 2);
+        markClipboard();
+        custom->List1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(custom->List1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardBytes(), std::optional<std::string>("Disp "));
+        QVERIFY(w->FrameDescriptions->isVisible());
+    }
+
+    // ---- the tools toggle ----
+
+    void toggleHidesAndShowsTheWindows()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().symbolsForm()->isVisible());
+        QList<QWidget*> windows{palettes().commandsForm(), palettes().symbolsForm(), palettes().customForm()};
+        press(w->Title, Qt::Key_F12);
+        QCOMPARE(w->state().ToggleTools, 2);
+        for (QWidget* window : windows)
+            QVERIFY(!window->isVisible());
+        press(w->Item[1], Qt::Key_F12);
+        QCOMPARE(w->state().ToggleTools, 1);
+        for (QWidget* window : windows)
+            QVERIFY(window->isVisible());
+        QTRY_VERIFY(w->isActiveWindow());
+        // The same windows: hiding does not unload them.
+        QCOMPARE(windows, (QList<QWidget*>{palettes().commandsForm(), palettes().symbolsForm(),
+                                          palettes().customForm()}));
+    }
+
+    // A small screen starts with the toggle off: its key opens nothing.
+    void toggleIsOffOnASmallScreen()
+    {
+        QVERIFY(w.open(startOn(kSmall)));
+        press(w->Title, Qt::Key_F12);
+        press(w->Title, Qt::Key_F12);
+        QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
+        QCOMPARE(w->state().ToggleTools, 1);
+    }
+
+    // A closed window is unloaded; showing it again reads its file again.
+    void closedWindowReadsItsFileAgain()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().symbolsForm()->isVisible());
+        QPointer<QWidget> first = palettes().symbolsForm();
+        QVERIFY(first->close());
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(!palettes().symbolsForm());
+        QFile file(QStringLiteral("symbols.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#\r\n$\r\n");
+        file.close();
+        press(w->Title, Qt::Key_S, Qt::ControlModifier);
+        SymbolsForm* again = palettes().symbolsForm();
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(shown(again->List1), (QStringList{"#", "$"}));
+        QVERIFY(w->screen()->availableGeometry().contains(again->frameGeometry()));
+    }
+
+    void closingTheMainWindowClosesThePalettes()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        QPointer<QWidget> windows[] = {palettes().symbolsForm(), palettes().commandsForm(), palettes().customForm()};
+        QVERIFY(w->close());
+        for (const QPointer<QWidget>& window : windows)
+            QTRY_VERIFY(window.isNull());
+    }
+
+    // ---- the clipboard ----
+
+    void aClickCopiesWhatTheListsRuleSays_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("copied");
+        // The main symbol list copies by position: row 2 is '#', whatever
+        // the line holds; the symbols window copies the line.
+        QTest::newRow("main symbols") << "MainSymbols" << 2 << QByteArray("#");
+        QTest::newRow("symbols window") << "SymbolsWindow" << 2 << QByteArray("Q");
+        QTest::newRow("main commands") << "MainCommands" << 1 << QByteArray("DelVar ");
+        QTest::newRow("commands window") << "CommandsWindow" << 1 << QByteArray("DelVar ");
+        QTest::newRow("main custom") << "MainCustom" << 2 << QByteArray("Disp ");
+        QTest::newRow("custom window") << "CustomWindow" << 0 << QByteArray("A");
+    }
+    void aClickCopiesWhatTheListsRuleSays()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        QFETCH(QByteArray, copied);
+        const bool window = list.endsWith(QLatin1String("Window"));
+        QVERIFY(w.open(startOn(window ? kLarge : kSmall)));
+        QListWidget* view = nullptr;
+        if (list == QLatin1String("MainSymbols")) {
+            w->ViewSymbolsMenu->trigger();
+            view = palettes().frameSymbol()->List1;
+        } else if (list == QLatin1String("MainCommands")) {
+            w->ViewAllCommandsMenu->trigger();
+            view = palettes().frameAllCommands()->List2;
+        } else if (list == QLatin1String("MainCustom")) {
+            w->ViewCustomCommands->trigger();
+            view = palettes().frameCustom()->List3;
+        } else {
+            QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsForm()->List1
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->List1
+                                                             : palettes().customForm()->List1;
+        }
+        QVERIFY(view->isVisible());
+        markClipboard();
+        clickRow(view, row);
+        const std::string bytes(copied.constData(), static_cast<std::size_t>(copied.size()));
+        QCOMPARE(clipboardBytes(), std::optional<std::string>(bytes));
+        QCOMPARE(QGuiApplication::clipboard()->text(), toClipboardText(bytes));
+
+        // The arrow keys select, and copy, the next entry too; a click on
+        // the selected entry copies it again.
+        markClipboard();
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(view->currentRow(), row - (row > 0 ? 1 : 0));
+        if (row > 0)
+            QVERIFY(!clipboardUntouched());
+        markClipboard();
+        clickRow(view, row);
+        QCOMPARE(clipboardBytes(), std::optional<std::string>(bytes));
+    }
+
+    // Calculator symbols go out as the calculator's bytes and as their
+    // Windows-1252 reading.
+    void symbolsCopyTheirBytes()
+    {
+        std::string bytes;
+        for (int code = 33; code <= 255; ++code)
+            bytes += char(code) + std::string("\r\n");
+        QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"),
+                                         QByteArray(bytes.data(), qsizetype(bytes.size()))}})));
+        w->ViewSymbolsMenu->trigger();
+        QListWidget* list = palettes().frameSymbol()->List1;
+        for (int code : {0x80, 0x9A, 0xA8, 0xBB, 0xFF}) {
+            clickRow(list, code - 33);
+            const std::string one(1, char(code));
+            QCOMPARE(clipboardBytes(), std::optional<std::string>(one));
+            QCOMPARE(QGuiApplication::clipboard()->text(), toClipboardText(one));
+            QCOMPARE(list->item(code - 33)->text(), toGlyphs(one));
+        }
+    }
+
+    // Past code 255 the main symbol list copies nothing and the clipboard
+    // keeps what it had.
+    void mainSymbolsPastTheLastCodeCopyNothing()
+    {
+        QByteArray lines;
+        for (int i = 0; i < 230; ++i)
+            lines += "s\r\n";
+        QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"), lines}})));
+        w->ViewSymbolsMenu->trigger();
+        QListWidget* list = palettes().frameSymbol()->List1;
+        clickRow(list, 222);
+        QCOMPARE(clipboardBytes(), std::optional<std::string>(std::string(1, char(255))));
+        for (int row : {223, 229}) {
+            markClipboard();
+            clickRow(list, row);
+            QVERIFY(clipboardUntouched());
+        }
+        markClipboard();
+        QTest::keyClick(list, Qt::Key_Up);  // to row 228: still past 255
+        QVERIFY(clipboardUntouched());
+    }
+
+    // ---- custom commands ----
+
+    void addAndDeleteRewriteTheFileAndBothViewsFollow()
+    {
+        QVERIFY(w.open(startOn(kLarge, {})));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        CustomForm* window = palettes().customForm();
+        FrameCustom* panel = palettes().frameCustom();
+        QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
+
+        // Nothing to add, nothing selected: the file is not written.
+        QTest::mouseClick(window->AddCustomCmd, Qt::LeftButton);
+        QTest::mouseClick(window->DeleteCustomFromList, Qt::LeftButton);
+        QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
+
+        struct Add {
+            QLineEdit* box;
+            QPushButton* button;
+            QString text;
+            QByteArray file;
+        } adds[] = {
+            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral("b"), "b\r\n"},
+            {panel->CustomAddTxt, panel->AddCustomCmd, QStringLiteral("a"), "a\r\nb\r\n"},
+            {panel->CustomAddTxt, panel->AddCustomCmd, QStringLiteral("Disp "), "a\r\nb\r\nDisp \r\n"},
+            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral(" b"), " b\r\na\r\nb\r\nDisp \r\n"},
+            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral("a"), " b\r\na\r\na\r\nb\r\nDisp \r\n"},
+        };
+        for (const Add& add : adds) {
+            add.box->setText(add.text);
+            QTest::mouseClick(add.button, Qt::LeftButton);
+            QCOMPARE(add.box->text(), QString());
+            QCOMPARE(fileBytes(QStringLiteral("custom.txt")), add.file);
+            QCOMPARE(shown(window->List1), shown(panel->List3));
+        }
+        QCOMPARE(shown(panel->List3), (QStringList{" b", "a", "a", "b", "Disp "}));
+
+        // Delete the selected row in one view: gone from both, no selection
+        // left, and the clipboard not touched by the rows moving up.
+        clickRow(panel->List3, 1);
+        markClipboard();
+        QTest::mouseClick(panel->DeleteCustomFromList, Qt::LeftButton);
+        QVERIFY(clipboardUntouched());
+        QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray(" b\r\na\r\nb\r\nDisp \r\n"));
+        QCOMPARE(shown(window->List1), (QStringList{" b", "a", "b", "Disp "}));
+        QCOMPARE(shown(panel->List3), shown(window->List1));
+        QVERIFY(panel->List3->selectedItems().isEmpty());
+        QTest::mouseClick(panel->DeleteCustomFromList, Qt::LeftButton);  // nothing selected now
+        QCOMPARE(window->List1->count(), 4);
+
+        // Deleting every entry leaves an empty file.
+        for (int left = 4; left > 0; --left) {
+            clickRow(window->List1, 0);
+            QTest::mouseClick(window->DeleteCustomFromList, Qt::LeftButton);
+        }
+        QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray());
+        QCOMPARE(panel->List3->count(), 0);
+    }
+
+    // Closing the custom window and opening it again reads the file that
+    // both views kept up to date.
+    void reopenedCustomWindowShowsEveryEntry()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        palettes().frameCustom()->CustomAddTxt->setText(QStringLiteral("c"));
+        QTest::mouseClick(palettes().frameCustom()->AddCustomCmd, Qt::LeftButton);
+        QPointer<QWidget> first = palettes().customForm();
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        press(w->Title, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(palettes().customForm());
+        QCOMPARE(shown(palettes().customForm()->List1), (QStringList{"A", "b", "c", "Disp "}));
+        QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray("A\r\nb\r\nc\r\nDisp \r\n"));
+    }
+
+    void aFailedWriteKeepsTheListAndSaysSo()
+    {
+        QVERIFY(w.open(startOn(kSmall, {})));
+        QVERIFY(QDir().mkdir(QStringLiteral("custom.txt")));  // cannot be written as a file
+        w->ViewCustomCommands->trigger();
+        FrameCustom* panel = palettes().frameCustom();
+        panel->CustomAddTxt->setText(QStringLiteral("kept"));
+        const QString message = messageFrom([&] { QTest::mouseClick(panel->AddCustomCmd, Qt::LeftButton); });
+        QVERIFY2(message.contains(QStringLiteral("custom.txt")), qPrintable(message));
+        QCOMPARE(shown(panel->List3), (QStringList{"kept"}));
+        QCOMPARE(panel->CustomAddTxt->text(), QString());
+    }
+
+    void aTextWithALineBreakIsRefused()
+    {
+        QVERIFY(w.open(startOn(kSmall)));
+        w->ViewCustomCommands->trigger();
+        FrameCustom* panel = palettes().frameCustom();
+        panel->CustomAddTxt->setText(QStringLiteral("one\ntwo"));
+        if (panel->CustomAddTxt->text() != QStringLiteral("one\ntwo"))
+            QSKIP("this box cannot hold a line break");
+        const QString message = messageFrom([&] { QTest::mouseClick(panel->AddCustomCmd, Qt::LeftButton); });
+        QVERIFY(!message.isEmpty());
+        QCOMPARE(panel->CustomAddTxt->text(), QStringLiteral("one\ntwo"));  // kept to be mended
+        QCOMPARE(fileBytes(QStringLiteral("custom.txt")), kCustom);
+    }
+
+    // ---- looks ----
+
+    void tooltipsSitOnTheNamedControls()
+    {
+        QVERIFY(w.open(startOn(kLarge)));
+        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        const struct {
+            QWidget* control;
+            bool tip;
+        } controls[] = {
+            {palettes().frameSymbol()->List1, true},
+            {palettes().frameAllCommands(), true},
+            {palettes().frameCustom(), true},
+            {palettes().symbolsForm()->List1, true},
+            {palettes().commandsForm()->List1, true},
+            {palettes().customForm()->List1, true},
+            {palettes().frameSymbol(), false},
+        };
+        for (const auto& c : controls)
+            QCOMPARE(c.control->toolTip(), c.tip ? kTooltip : QString());
+    }
+
+    // Each list lays its entries out in its number of columns, across its
+    // width.
+    void listsShowTheirColumns_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("main symbols") << "MainSymbols" << 12;
+        QTest::newRow("main commands") << "MainCommands" << 4;
+        QTest::newRow("symbols window") << "SymbolsWindow" << 12;
+        QTest::newRow("commands window") << "CommandsWindow" << 8;
+    }
+    void listsShowTheirColumns()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, columns);
+        const bool window = list.endsWith(QLatin1String("Window"));
+        Session::Start start = startOn(window ? kLarge : kSmall, {});
+        start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
+        QVERIFY(w.open(start));
+        QListWidget* view = nullptr;
+        if (list == QLatin1String("MainSymbols")) {
+            w->ViewSymbolsMenu->trigger();
+            view = palettes().frameSymbol()->List1;
+        } else if (list == QLatin1String("MainCommands")) {
+            w->ViewAllCommandsMenu->trigger();
+            view = palettes().frameAllCommands()->List2;
+        } else {
+            QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
+            view = list == QLatin1String("SymbolsWindow") ? palettes().symbolsForm()->List1
+                                                          : palettes().commandsForm()->List1;
+        }
+        QVERIFY(view->isVisible());
+        QSet<int> lefts;
+        const QRect visible = view->viewport()->rect();
+        for (int row = 0; row < view->count(); ++row) {
+            const QRect r = view->visualItemRect(view->item(row));
+            if (visible.contains(r.center()))
+                lefts.insert(r.left());
+        }
+        QCOMPARE(int(lefts.size()), columns);
+        // Entries run down a column first.
+        QCOMPARE(view->visualItemRect(view->item(1)).left(), view->visualItemRect(view->item(0)).left());
+    }
+};
+
+QTEST_MAIN(PalettesTest)
+#include "palettes_gui_test.moc"
