@@ -21,17 +21,20 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/barwright.svg DESTINATION ${CMAKE_INSTAL
 
 # The release date is the build's (SOURCE_DATE_EPOCH when set).
 string(TIMESTAMP BARWRIGHT_RELEASE_DATE "%Y-%m-%d" UTC)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/barwright.metainfo.xml ${PROJECT_BINARY_DIR}/packaging/barwright.metainfo.xml
-               @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/barwright.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/barwright.1 ${PROJECT_BINARY_DIR}/packaging/barwright.1 @ONLY)
+set(metainfo io.github.barwright.barwright.metainfo.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${metainfo}.in ${PROJECT_BINARY_DIR}/packaging/${metainfo} @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/barwright.1.in ${PROJECT_BINARY_DIR}/packaging/barwright.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/barwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence, as Debian packages state it.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB (in the build tree) makes barwright_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME barwright)
 set(CPACK_PACKAGE_VENDOR "Barwright")
 set(CPACK_PACKAGE_CONTACT "Barwright developers <barwright@localhost>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Toolbar menu editor for TI-89 and TI-92 Plus calculators")
 set(CPACK_PACKAGE_DESCRIPTION
     "Compose up to eight toolbar menus and write the calculator program that builds them (Zentab matrix, custom menu or EQW toolbar); export it as a program file for today's link programs.")

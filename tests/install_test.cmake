@@ -11,8 +11,8 @@ endif()
 set(installed ${PREFIX}/bin/barwright)
 foreach(f bin/barwright share/barwright/symbols.txt share/barwright/commands.txt
           share/barwright/examples/worked.dat share/applications/barwright.desktop
-          share/icons/hicolor/scalable/apps/barwright.svg share/metainfo/barwright.metainfo.xml
-          share/man/man1/barwright.1)
+          share/icons/hicolor/scalable/apps/barwright.svg share/metainfo/io.github.barwright.barwright.metainfo.xml
+          share/man/man1/barwright.1 share/doc/barwright/copyright)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -49,18 +49,27 @@ endif()
 
 # The man page and the version in the metainfo are filled in.
 file(READ ${PREFIX}/share/man/man1/barwright.1 man)
-file(READ ${PREFIX}/share/metainfo/barwright.metainfo.xml meta)
+file(READ ${PREFIX}/share/metainfo/io.github.barwright.barwright.metainfo.xml meta)
 if(man MATCHES "@PROJECT_VERSION@" OR NOT man MATCHES "Barwright ${VERSION}" OR NOT meta MATCHES "version=\"${VERSION}\"")
   message(FATAL_ERROR "version not filled into the man page or the metainfo")
 endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${PREFIX}/share/metainfo/barwright.metainfo.xml
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
+                          ${PREFIX}/share/metainfo/io.github.barwright.barwright.metainfo.xml
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  # Errors fail; the one warning, an id that is no reverse domain name, is
-  # known: the project has no domain of its own to name it by.
-  if("${out}${err}" MATCHES "(^|\n)E:" OR NOT "${out}${err}" MATCHES "Validation")
+  # Anything it has to say, down to the pedantic, fails.
+  if(NOT rc EQUAL 0 OR "${out}${err}" MATCHES "(^|\n)[EWIP]:")
     message(FATAL_ERROR "metainfo does not validate:\n${out}${err}")
+  endif()
+endif()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  file(GLOB desktop_files ${PREFIX}/share/applications/*.desktop)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_files}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+    message(FATAL_ERROR "desktop files do not validate:\n${out}${err}")
   endif()
 endif()
 find_program(MANDOC mandoc)
