@@ -31,6 +31,13 @@ void CopyCalcBytes(const std::string& bytes)
     clipboard->setMimeData(CalcMimeData(bytes));
 }
 
+void PublishCalcSelection(const std::string& bytes)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && clipboard->supportsSelection())
+        clipboard->setMimeData(CalcMimeData(bytes), QClipboard::Selection);
+}
+
 std::optional<std::string> CalcBytesFrom(const QMimeData* data)
 {
     if (!data)

@@ -25,6 +25,10 @@ QMimeData* CalcMimeData(const std::string& bytes);
 // no clipboard to be had.
 void CopyCalcBytes(const std::string& bytes);
 
+// Puts `bytes` on the desktop's primary selection (X11's middle-click
+// paste), where there is one; elsewhere does nothing.
+void PublishCalcSelection(const std::string& bytes);
+
 // What a paste or drop of `data` brings, as bytes: our own bytes when they
 // are there, else the text read as glyphs. Nothing when a character has no
 // calculator byte.

@@ -21,7 +21,6 @@ namespace barwright {
 namespace {
 
 constexpr int kMargin = 3;            // pixels between the frame and the text
-constexpr std::size_t kUndoSteps = 100;
 
 }  // namespace
 
@@ -41,12 +40,8 @@ CalcProgramBox::CalcProgramBox(QWidget* parent) : QAbstractScrollArea(parent)
 
 bool CalcProgramBox::setBytes(std::string bytes)
 {
-    if (bytes == bytes_)
+    if (!text_.setBytes(std::move(bytes)))
         return false;
-    bytes_ = std::move(bytes);
-    cursor_ = anchor_ = 0;
-    undo_.clear();
-    redo_.clear();
     relayout();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -55,7 +50,7 @@ bool CalcProgramBox::setBytes(std::string bytes)
 
 QString CalcProgramBox::toPlainText() const
 {
-    return toGlyphs(bytes_);
+    return toGlyphs(text_.bytes());
 }
 
 void CalcProgramBox::setPlainText(const QString& glyphs)
@@ -70,35 +65,30 @@ void CalcProgramBox::insertPlainText(const QString& glyphs)
         QApplication::beep();
         return;
     }
-    replaceSelection(*bytes);
+    edited(text_.replaceSelection(*bytes));
 }
 
 void CalcProgramBox::selectAll()
 {
-    anchor_ = 0;
-    cursor_ = bytes_.size();
-    viewport()->update();
+    text_.selectAll();
+    selectionChanged();
 }
 
 void CalcProgramBox::setSelection(int start, int length)
 {
-    const auto clamp = [this](long long p) {
-        return static_cast<std::size_t>(std::clamp<long long>(p, 0, static_cast<long long>(bytes_.size())));
-    };
-    anchor_ = clamp(start);
-    cursor_ = clamp(static_cast<long long>(start) + length);
+    text_.select(start, length);
     ensureCursorVisible();
-    viewport()->update();
+    selectionChanged();
 }
 
 QString CalcProgramBox::selectedText() const
 {
-    return toGlyphs(selectedBytes());
+    return toGlyphs(text_.selectedBytes());
 }
 
 std::string CalcProgramBox::selectedBytes() const
 {
-    return bytes_.substr(selectionStart(), selectionEnd() - selectionStart());
+    return text_.selectedBytes();
 }
 
 void CalcProgramBox::setCursorPosition(int position)
@@ -106,78 +96,60 @@ void CalcProgramBox::setCursorPosition(int position)
     setSelection(position, 0);
 }
 
-void CalcProgramBox::remember()
+// After a change of the text: its lines laid out anew, the cursor in view.
+void CalcProgramBox::edited(bool changed)
 {
-    if (undo_.size() == kUndoSteps)
-        undo_.erase(undo_.begin());
-    undo_.push_back({bytes_, cursor_});
-    redo_.clear();
-}
-
-void CalcProgramBox::replaceSelection(const std::string& with)
-{
-    if (with.empty() && !hasSelection())
+    if (!changed)
         return;
-    remember();
-    const std::size_t start = selectionStart();
-    bytes_.replace(start, selectionEnd() - start, with);
-    cursor_ = anchor_ = start + with.size();
     relayout();
     ensureCursorVisible();
     viewport()->update();
+}
+
+// After the cursor or the selection moved: the selection goes to the
+// desktop's primary selection, as from every text box on X11.
+void CalcProgramBox::selectionChanged()
+{
+    viewport()->update();
+    if (text_.hasSelection())
+        PublishCalcSelection(text_.selectedBytes());
 }
 
 void CalcProgramBox::undo()
 {
-    if (undo_.empty())
-        return;
-    redo_.push_back({bytes_, cursor_});
-    bytes_ = std::move(undo_.back().bytes);
-    cursor_ = anchor_ = std::min(undo_.back().cursor, bytes_.size());
-    undo_.pop_back();
-    relayout();
-    ensureCursorVisible();
-    viewport()->update();
+    edited(text_.undo());
 }
 
 void CalcProgramBox::redo()
 {
-    if (redo_.empty())
-        return;
-    undo_.push_back({bytes_, cursor_});
-    bytes_ = std::move(redo_.back().bytes);
-    cursor_ = anchor_ = std::min(redo_.back().cursor, bytes_.size());
-    redo_.pop_back();
-    relayout();
-    ensureCursorVisible();
-    viewport()->update();
+    edited(text_.redo());
 }
 
 // ---- the clipboard ----------------------------------------------------------
 
 void CalcProgramBox::copy() const
 {
-    if (hasSelection())
-        CopyCalcBytes(selectedBytes());
+    if (text_.hasSelection())
+        CopyCalcBytes(text_.selectedBytes());
 }
 
 void CalcProgramBox::cut()
 {
-    if (!hasSelection())
+    if (!text_.hasSelection())
         return;
     copy();
-    replaceSelection({});
+    edited(text_.replaceSelection({}));
 }
 
-void CalcProgramBox::paste()
+void CalcProgramBox::paste(QClipboard::Mode mode)
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    const QMimeData* data = clipboard ? clipboard->mimeData(mode) : nullptr;
     if (!data || !(data->hasText() || data->hasFormat(kCalcBytesMimeType)))
         return;
     // Taken whole or not at all.
     if (const auto bytes = CalcBytesFrom(data))
-        replaceSelection(*bytes);
+        edited(text_.replaceSelection(*bytes));
     else
         QApplication::beep();
 }
@@ -219,7 +191,7 @@ void CalcProgramBox::relayout()
 int CalcProgramBox::lineCount() const
 {
     // The cursor after a full last line stands on a line of its own.
-    return static_cast<int>(bytes_.size() / static_cast<std::size_t>(columns_)) + 1;
+    return static_cast<int>(text_.bytes().size() / static_cast<std::size_t>(columns_)) + 1;
 }
 
 int CalcProgramBox::visibleLines() const
@@ -241,14 +213,14 @@ std::size_t CalcProgramBox::positionAt(QPoint point) const
         std::clamp(static_cast<int>(std::lround((point.x() - kMargin) / cell_)), 0, columns_);
     const std::size_t at = static_cast<std::size_t>(line) * static_cast<std::size_t>(columns_) +
                            static_cast<std::size_t>(column);
-    return std::min(at, bytes_.size());
+    return std::min(at, text_.bytes().size());
 }
 
 // Every move of the cursor comes here: the caret shows at its new place
 // at once, and blinks on from there.
 void CalcProgramBox::ensureCursorVisible()
 {
-    const int line = static_cast<int>(cursor_ / static_cast<std::size_t>(columns_));
+    const int line = static_cast<int>(text_.cursor() / static_cast<std::size_t>(columns_));
     QScrollBar* bar = verticalScrollBar();
     if (line < bar->value())
         bar->setValue(line);
@@ -270,7 +242,7 @@ void CalcProgramBox::restartBlink()
 
 void CalcProgramBox::updateCaret()
 {
-    const QPointF at = cellOrigin(cursor_);
+    const QPointF at = cellOrigin(text_.cursor());
     viewport()->update(QRectF(at.x() - 1, at.y(), 3, lineHeight_).toAlignedRect());
 }
 
@@ -298,15 +270,15 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
     const auto cols = static_cast<std::size_t>(columns_);
     const int first = verticalScrollBar()->value();
     const int last = std::min(lineCount(), first + visibleLines() + 1);
-    const std::size_t selStart = selectionStart();
-    const std::size_t selEnd = selectionEnd();
+    const std::size_t selStart = text_.selectionStart();
+    const std::size_t selEnd = text_.selectionEnd();
 
     QString run;
     for (int line = first; line < last; ++line) {
         const std::size_t begin = static_cast<std::size_t>(line) * cols;
-        if (begin > bytes_.size())
+        if (begin > text_.bytes().size())
             break;
-        const std::size_t end = std::min(bytes_.size(), begin + cols);
+        const std::size_t end = std::min(text_.bytes().size(), begin + cols);
         const qreal top = kMargin + (line - first) * lineHeight_;
         const qreal baseline = top + ascent_;
 
@@ -325,7 +297,7 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
         auto drawLine = [&] {
             std::size_t k = begin;
             while (k < end) {
-                const auto byte = static_cast<unsigned char>(bytes_[k]);
+                const auto byte = static_cast<unsigned char>(text_.bytes()[k]);
                 const qreal x = kMargin + (k - begin) * cell_;
                 if (!fitsCell_[byte]) {
                     if (glyphWidth_[byte] > cell_) {
@@ -342,8 +314,8 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
                     continue;
                 }
                 run.clear();
-                while (k < end && fitsCell_[static_cast<unsigned char>(bytes_[k])])
-                    run += glyphs_[static_cast<unsigned char>(bytes_[k++])];
+                while (k < end && fitsCell_[static_cast<unsigned char>(text_.bytes()[k])])
+                    run += glyphs_[static_cast<unsigned char>(text_.bytes()[k++])];
                 painter.drawText(QPointF(x, baseline), run);
             }
         };
@@ -359,7 +331,7 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
     }
 
     if (caretShown()) {
-        const QPointF at = cellOrigin(cursor_);
+        const QPointF at = cellOrigin(text_.cursor());
         if (at.y() >= 0 && at.y() < viewport()->height())
             painter.fillRect(QRectF(at.x(), at.y(), 1, lineHeight_), pal.color(QPalette::Text));
     }
@@ -409,51 +381,46 @@ bool CalcProgramBox::event(QEvent* event)
 
 void CalcProgramBox::moveCursor(std::size_t to, bool select)
 {
-    cursor_ = std::min(to, bytes_.size());
-    if (!select)
-        anchor_ = cursor_;
+    text_.moveTo(to, select);
     ensureCursorVisible();
-    viewport()->update();
+    selectionChanged();
 }
 
 void CalcProgramBox::keyPressEvent(QKeyEvent* event)
 {
-    const auto cols = static_cast<std::size_t>(columns_);
-    const std::size_t size = bytes_.size();
-    const std::size_t lineStart = cursor_ - cursor_ % cols;
-    const std::size_t page = cols * static_cast<std::size_t>(visibleLines());
-    const auto back = [](std::size_t from, std::size_t by) { return from > by ? from - by : 0; };
-
-    struct Move {
+    using Move = ProgramText::Move;
+    struct Key {
         QKeySequence::StandardKey key;
+        Move move;
         bool select;
-        std::size_t to;
     };
-    const Move moves[] = {
-        {QKeySequence::MoveToNextChar, false, hasSelection() ? selectionEnd() : cursor_ + 1},
-        {QKeySequence::MoveToPreviousChar, false, hasSelection() ? selectionStart() : back(cursor_, 1)},
-        {QKeySequence::SelectNextChar, true, cursor_ + 1},
-        {QKeySequence::SelectPreviousChar, true, back(cursor_, 1)},
-        {QKeySequence::MoveToNextLine, false, cursor_ + cols},
-        {QKeySequence::MoveToPreviousLine, false, back(cursor_, cols)},
-        {QKeySequence::SelectNextLine, true, cursor_ + cols},
-        {QKeySequence::SelectPreviousLine, true, back(cursor_, cols)},
-        {QKeySequence::MoveToStartOfLine, false, lineStart},
-        {QKeySequence::MoveToEndOfLine, false, lineStart + cols},
-        {QKeySequence::SelectStartOfLine, true, lineStart},
-        {QKeySequence::SelectEndOfLine, true, lineStart + cols},
-        {QKeySequence::MoveToStartOfDocument, false, 0},
-        {QKeySequence::MoveToEndOfDocument, false, size},
-        {QKeySequence::SelectStartOfDocument, true, 0},
-        {QKeySequence::SelectEndOfDocument, true, size},
-        {QKeySequence::MoveToNextPage, false, cursor_ + page},
-        {QKeySequence::MoveToPreviousPage, false, back(cursor_, page)},
-        {QKeySequence::SelectNextPage, true, cursor_ + page},
-        {QKeySequence::SelectPreviousPage, true, back(cursor_, page)},
+    static constexpr Key kMoves[] = {
+        {QKeySequence::MoveToNextChar, Move::NextChar, false},
+        {QKeySequence::MoveToPreviousChar, Move::PreviousChar, false},
+        {QKeySequence::SelectNextChar, Move::NextChar, true},
+        {QKeySequence::SelectPreviousChar, Move::PreviousChar, true},
+        {QKeySequence::MoveToNextLine, Move::NextLine, false},
+        {QKeySequence::MoveToPreviousLine, Move::PreviousLine, false},
+        {QKeySequence::SelectNextLine, Move::NextLine, true},
+        {QKeySequence::SelectPreviousLine, Move::PreviousLine, true},
+        {QKeySequence::MoveToStartOfLine, Move::StartOfLine, false},
+        {QKeySequence::MoveToEndOfLine, Move::EndOfLine, false},
+        {QKeySequence::SelectStartOfLine, Move::StartOfLine, true},
+        {QKeySequence::SelectEndOfLine, Move::EndOfLine, true},
+        {QKeySequence::MoveToStartOfDocument, Move::StartOfText, false},
+        {QKeySequence::MoveToEndOfDocument, Move::EndOfText, false},
+        {QKeySequence::SelectStartOfDocument, Move::StartOfText, true},
+        {QKeySequence::SelectEndOfDocument, Move::EndOfText, true},
+        {QKeySequence::MoveToNextPage, Move::NextPage, false},
+        {QKeySequence::MoveToPreviousPage, Move::PreviousPage, false},
+        {QKeySequence::SelectNextPage, Move::NextPage, true},
+        {QKeySequence::SelectPreviousPage, Move::PreviousPage, true},
     };
-    for (const Move& m : moves) {
-        if (event->matches(m.key)) {
-            moveCursor(m.to, m.select);
+    for (const Key& k : kMoves) {
+        if (event->matches(k.key)) {
+            text_.move(k.move, k.select, static_cast<std::size_t>(columns_), static_cast<std::size_t>(visibleLines()));
+            ensureCursorVisible();
+            selectionChanged();
             event->accept();
             return;
         }
@@ -472,13 +439,9 @@ void CalcProgramBox::keyPressEvent(QKeyEvent* event)
     } else if (event->matches(QKeySequence::Redo)) {
         redo();
     } else if (event->key() == Qt::Key_Backspace) {
-        if (!hasSelection())
-            anchor_ = back(cursor_, 1);
-        replaceSelection({});
+        edited(text_.deleteBackward());
     } else if (event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Delete) {
-        if (!hasSelection())
-            anchor_ = std::min(size, cursor_ + 1);
-        replaceSelection({});
+        edited(text_.deleteForward());
     } else if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->key() == Qt::Key_Return ||
                event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape || event->text().isEmpty() ||
                (event->modifiers() & Qt::ControlModifier)) {
@@ -505,13 +468,13 @@ QVariant CalcProgramBox::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImEnabled:
         return true;
     case Qt::ImCursorRectangle: {
-        const QPointF at = cellOrigin(cursor_);
+        const QPointF at = cellOrigin(text_.cursor());
         return QRectF(at.x(), at.y(), 1, lineHeight_).toRect().translated(viewport()->pos());
     }
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:
-        return static_cast<int>(cursor_);
+        return static_cast<int>(text_.cursor());
     default:
         return QAbstractScrollArea::inputMethodQuery(query);
     }
@@ -519,6 +482,12 @@ QVariant CalcProgramBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void CalcProgramBox::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // The desktop's primary selection goes in where the click lands.
+        moveCursor(positionAt(event->position().toPoint()), false);
+        paste(QClipboard::Selection);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     moveCursor(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
@@ -560,14 +529,14 @@ void CalcProgramBox::contextMenuEvent(QContextMenuEvent* event)
         connect(a, &QAction::triggered, this, action);
         return a;
     };
-    entry(tr("&Undo"), QKeySequence::Undo, !undo_.empty(), [this] { undo(); });
-    entry(tr("&Redo"), QKeySequence::Redo, !redo_.empty(), [this] { redo(); });
+    entry(tr("&Undo"), QKeySequence::Undo, text_.canUndo(), [this] { undo(); });
+    entry(tr("&Redo"), QKeySequence::Redo, text_.canRedo(), [this] { redo(); });
     menu->addSeparator();
-    entry(tr("Cu&t"), QKeySequence::Cut, hasSelection(), [this] { cut(); });
-    entry(tr("&Copy"), QKeySequence::Copy, hasSelection(), [this] { copy(); });
+    entry(tr("Cu&t"), QKeySequence::Cut, text_.hasSelection(), [this] { cut(); });
+    entry(tr("&Copy"), QKeySequence::Copy, text_.hasSelection(), [this] { copy(); });
     entry(tr("&Paste"), QKeySequence::Paste, true, [this] { paste(); })->setObjectName(QStringLiteral("edit-paste"));
     menu->addSeparator();
-    entry(tr("Select All"), QKeySequence::SelectAll, !bytes_.empty(), [this] { selectAll(); });
+    entry(tr("Select All"), QKeySequence::SelectAll, !text_.bytes().empty(), [this] { selectAll(); });
     menu->popup(event->globalPos());
 }
 

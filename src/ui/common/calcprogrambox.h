@@ -7,11 +7,14 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "core/text/programtext.h"
 
 namespace barwright {
 
@@ -22,7 +25,7 @@ public:
     explicit CalcProgramBox(QWidget* parent = nullptr);
 
     // The bytes the box holds, hand edits included.
-    const std::string& bytes() const { return bytes_; }
+    const std::string& bytes() const { return text_.bytes(); }
     // Replaces what the box holds; returns false and touches nothing (not
     // even the cursor or the view) when `bytes` is what it holds already.
     bool setBytes(std::string bytes);
@@ -40,14 +43,16 @@ public:
     void setSelection(int start, int length);
     QString selectedText() const;
     std::string selectedBytes() const;
-    int cursorPosition() const { return static_cast<int>(cursor_); }
+    int cursorPosition() const { return static_cast<int>(text_.cursor()); }
     void setCursorPosition(int position);
 
     // The clipboard: a copy carries the selected bytes; a paste takes our
-    // own bytes when they are there, else the text read as typed.
+    // own bytes when they are there, else the text read as typed. What is
+    // selected also goes to the desktop's primary selection, where it has
+    // one, and a middle click pastes that.
     void copy() const;
     void cut();
-    void paste();
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void undo();
     void redo();
 
@@ -56,7 +61,7 @@ public:
 
     // Whether the caret is drawn at this moment: it blinks while the box
     // has the focus, and shows at once whenever the cursor moves.
-    bool caretShown() const { return hasFocus() && !hasSelection() && caretOn_; }
+    bool caretShown() const { return hasFocus() && !text_.hasSelection() && caretOn_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -86,15 +91,10 @@ private:
     std::size_t positionAt(QPoint point) const;
     QPointF cellOrigin(std::size_t position) const;
     void moveCursor(std::size_t to, bool select);
-    void replaceSelection(const std::string& with);
-    void remember();
-    bool hasSelection() const { return cursor_ != anchor_; }
-    std::size_t selectionStart() const { return std::min(cursor_, anchor_); }
-    std::size_t selectionEnd() const { return std::max(cursor_, anchor_); }
+    void edited(bool changed);
+    void selectionChanged();
 
-    std::string bytes_;
-    std::size_t cursor_ = 0;
-    std::size_t anchor_ = 0;
+    ProgramText text_;
     int columns_ = 1;
     QBasicTimer blink_;
     bool caretOn_ = true;
@@ -113,13 +113,6 @@ private:
     std::array<QString, 256> glyphs_;
     std::array<bool, 256> fitsCell_{};
     std::array<qreal, 256> glyphWidth_{};
-
-    struct Snapshot {
-        std::string bytes;
-        std::size_t cursor;
-    };
-    std::vector<Snapshot> undo_;
-    std::vector<Snapshot> redo_;
 };
 
 }  // namespace barwright

@@ -136,6 +136,34 @@ private slots:
         QCOMPARE(box.bytes(), bytes);
     }
 
+    // On X11 a selection made with the mouse or the keys is the desktop's
+    // primary selection, bytes and text, and a middle click pastes the
+    // primary selection where it lands. (Only where the platform has a
+    // primary selection: the test runs again under Xvfb for it.)
+    void selectionIsThePrimarySelectionAndMiddleClickPastesIt()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no primary selection");
+        CalcProgramBox* box = w->tiprogram;
+        box->setBytes("ab\xBD" "cdef");  // \xBD is the integral sign
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(box->selectedBytes(), std::string("ab\xBD"));
+        QTRY_VERIFY(clipboard->mimeData(QClipboard::Selection) != nullptr);
+        QCOMPARE(clipboard->mimeData(QClipboard::Selection)->data(kCalcBytesMimeType), QByteArray("ab\xBD"));
+        QCOMPARE(clipboard->text(QClipboard::Selection), toClipboardText("ab\xBD"));
+        QVERIFY(clipboard->text(QClipboard::Clipboard) != toClipboardText("ab\xBD"));
+
+        // A middle click past the end of the text pastes it there.
+        QTest::mouseClick(box->viewport(), Qt::MiddleButton, {},
+                          QPoint(box->viewport()->width() - 4, box->viewport()->height() - 4));
+        QCOMPARE(box->bytes(), std::string("ab\xBD" "cdefab\xBD"));
+    }
+
     // Up and Down move a whole line of the box, as the lines show.
     void upAndDownMoveByTheLinesShown()
     {
