@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <algorithm>
+#include <optional>
 
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calctext.h"
@@ -163,18 +164,26 @@ void CalcProgramBox::measure()
     lineHeight_ = std::max(1, qCeil(metrics.height()));
     ascent_ = qCeil(metrics.ascent());
     measured_ = true;
-    glyphsMeasured_ = false;
+    glyphKnown_.fill(false);
 }
 
-void CalcProgramBox::measureGlyphs()
+// Measures the glyphs of the bytes in [from, to) not measured yet: a
+// calculator symbol's glyph may come from a fallback font, whose lookup is
+// paid only once such a byte is shown.
+void CalcProgramBox::measureGlyphs(std::size_t from, std::size_t to)
 {
-    const QFontMetricsF metrics(font());
-    for (int b = 0; b < 256; ++b) {
+    std::optional<QFontMetricsF> metrics;
+    for (std::size_t k = from; k < to; ++k) {
+        const auto b = static_cast<unsigned char>(text_.bytes()[k]);
+        if (glyphKnown_[b])
+            continue;
+        if (!metrics)
+            metrics.emplace(font());
         glyphs_[b] = toGlyphs(std::string(1, static_cast<char>(b)));
-        glyphWidth_[b] = metrics.horizontalAdvance(glyphs_[b]);
+        glyphWidth_[b] = metrics->horizontalAdvance(glyphs_[b]);
         fitsCell_[b] = qAbs(glyphWidth_[b] - cell_) < 0.01;
+        glyphKnown_[b] = true;
     }
-    glyphsMeasured_ = true;
 }
 
 void CalcProgramBox::relayout()
@@ -262,8 +271,6 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
 {
     if (!measured_)
         relayout();
-    if (!glyphsMeasured_)
-        measureGlyphs();
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& pal = palette();
@@ -272,6 +279,9 @@ void CalcProgramBox::paintEvent(QPaintEvent*)
     const int last = std::min(lineCount(), first + visibleLines() + 1);
     const std::size_t selStart = text_.selectionStart();
     const std::size_t selEnd = text_.selectionEnd();
+    const std::size_t size = text_.bytes().size();
+    measureGlyphs(std::min(size, static_cast<std::size_t>(first) * cols),
+                  std::min(size, static_cast<std::size_t>(last) * cols));
 
     QString run;
     for (int line = first; line < last; ++line) {

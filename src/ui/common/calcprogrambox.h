@@ -100,13 +100,13 @@ private:
     bool caretOn_ = true;
 
     // The font's cell and each byte's glyph; a glyph wider or narrower than
-    // the cell (one the font lacks) is drawn on its own in its cell. The
-    // glyphs are measured at the first paint: measuring them looks up the
-    // fallback fonts of the calculator's symbols, which start-up need not
-    // wait for.
-    void measureGlyphs();
+    // the cell (one the font lacks) is drawn on its own in its cell. A glyph
+    // is measured when its byte is first painted: measuring looks up the
+    // fallback fonts of the calculator's symbols, which a first frame
+    // without them need not wait for.
+    void measureGlyphs(std::size_t from, std::size_t to);
     bool measured_ = false;
-    bool glyphsMeasured_ = false;
+    std::array<bool, 256> glyphKnown_{};
     qreal cell_ = 1;
     int lineHeight_ = 1;
     int ascent_ = 0;
