@@ -5,7 +5,8 @@
 #   ./run.sh --print-program KIND FILE.dat    print a program, no display needed
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/setup.sh"
+# Only the two programs and their data: the tests are ./test.sh's.
+"$here/scripts/setup.sh" barwright_programs
 
 exe="$here/build/barwright"
 
