@@ -193,6 +193,10 @@ void frmBrowser::buildAddressLine()
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setCompleter(nullptr);
     cboAddress->setDuplicatesEnabled(true);
+    // A key typed into the box reaches the box itself, which hands it to its
+    // line without another event filter seeing it: Enter is caught there.
+    // A key sent to the line directly is caught too.
+    cboAddress->installEventFilter(this);
     cboAddress->lineEdit()->installEventFilter(this);
     lblAddress->setBuddy(cboAddress);
     // Choosing the list entry; a request refused at once changes nothing.
@@ -252,7 +256,8 @@ bool frmBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize) {
         Form_Resize();
-    } else if (cboAddress && watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    } else if (cboAddress && (watched == cboAddress || watched == cboAddress->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             skipOnError([&] { cboAddress_Click(); });

@@ -80,13 +80,16 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
 
+    // As a user does: a click into the box, then keys to whatever holds
+    // the focus (the editable box itself, which hands them to its line).
     void typeIntoAddress(const QString& text)
     {
-        QLineEdit* edit = address()->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        QTest::mouseClick(address(), Qt::LeftButton, {}, address()->lineEdit()->geometry().center());
+        QTRY_VERIFY(address()->hasFocus());
+        pressKey(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+        pressKey(QKeyCombination(Qt::Key_Delete));
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QCOMPARE(address()->currentText(), text);
     }
 
     // Lets the start page finish loading and the busy watch settle.
@@ -237,7 +240,7 @@ private slots:
         finishStartUp();
         engine_->refused.insert(QString());
         typeIntoAddress(typed);
-        QTest::keyClick(address()->lineEdit(), Qt::Key_Return);
+        pressKey(QKeyCombination(Qt::Key_Return));
         QCOMPARE(engine_->calls, QStringList{QStringLiteral("Navigate ") + typed});
         QVERIFY(timer()->isActive());
         QCOMPARE(address()->count(), 1);
