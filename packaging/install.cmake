@@ -27,6 +27,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/barwright.metainfo.xml DESTINATION
 configure_file(${CMAKE_CURRENT_LIST_DIR}/barwright.1 ${PROJECT_BINARY_DIR}/packaging/barwright.1 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/barwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide Help > "User Guide" shows, also to read without the program.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/userguide.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB (in the build tree) makes barwright_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME barwright)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +100,11 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& e
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(QString());
+    // The program's icon, on this window and on every other it shows (the
+    // about box, the engine's Save window).
+    const QIcon icon(QStringLiteral(":/icons/linkscope.svg"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
     // Sizable, with a maximize button and no minimize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

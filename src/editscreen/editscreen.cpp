@@ -306,13 +306,13 @@ bool EditScreen::eventFilter(QObject* watched, QEvent* event)
 
 void EditScreen::GetMasterFromDisk()
 {
-    LoadMasterFile(master_, kMasterFileName);
+    LoadMasterFile(master_, masterFile_);
     FillMasterList();
 }
 
 bool EditScreen::SaveMaster_Click()
 {
-    const std::string problem = SaveMasterFile(master_, kMasterFileName);
+    const std::string problem = SaveMasterFile(master_, masterFile_);
     if (problem.empty())
         return true;
     tell(QStringLiteral("Could not save the master item list to \"%1\": %2.")
