@@ -220,7 +220,20 @@ void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
     ScreenBox frame = frames[static_cast<std::size_t>(indexOf(which))];
     if (const QScreen* screen = host_.window->screen())
         frame = KeepInside(frame, boxOf(screen->availableGeometry()));
-    window->move(frame.left, frame.top);
+    if (margins == FrameMargins{}) {
+        // No frame known yet: the window system puts the frame's corner
+        // where it is asked to.
+        window->move(frame.left, frame.top);
+    } else {
+        // The frame is known: the client area goes inside it, by the
+        // window's own frame once that is known too.
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        const bool own = outer != inner;
+        const int left = own ? inner.left() - outer.left() : margins.left;
+        const int top = own ? inner.top() - outer.top() : margins.top;
+        window->setGeometry(frame.left + left, frame.top + top, window->width(), window->height());
+    }
     placedWith_ = margins;
     placedAt_[indexOf(which)] = QPoint(frame.left, frame.top);
 }
