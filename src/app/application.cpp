@@ -234,7 +234,7 @@ void Application::showUserGuide()
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(text);
-        window->resize(640, 560);
+        window->resize(560, 600);
         userGuide_ = window;
         palettes_->placeBeside(window);
     }
