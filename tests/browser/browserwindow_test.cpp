@@ -406,6 +406,11 @@ private slots:
                                 "the major TI sites. "));
 #endif
         QVERIFY(window_->isVisible());
+        // Both windows carry Linkscope's icon.
+        const QImage icon = QIcon(QStringLiteral(":/icons/linkscope.svg")).pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(window_->windowIcon().pixmap(32, 32).toImage(), icon);
+        QCOMPARE(box->windowIcon().pixmap(32, 32).toImage(), icon);
     }
 
     // File > Exit closes the browser window only; an open about box keeps the
