@@ -52,12 +52,18 @@ Application::Application(const StartOptions& options)
     QString startFile;
     if (!options.setFile.isEmpty()) {
         const QFileInfo file(options.setFile);
-        if (QDir::setCurrent(file.absolutePath()))
+        const QString shown = QDir::toNativeSeparators(options.setFile);
+        // A device, a pipe or a folder is no set, and its folder (/dev) no
+        // working folder: start-up stays where it was started.
+        if (const std::string odd = NotARegularFile(pathOf(file.absoluteFilePath())); !odd.empty())
+            startWarning_ = QStringLiteral("barwright: cannot read %1: %2; the empty menu set is open\n")
+                                .arg(shown, QString::fromStdString(odd));
+        else if (QDir::setCurrent(file.absolutePath()))
             startFile = file.absoluteFilePath();
         else
             startWarning_ = QStringLiteral("barwright: cannot read %1: its folder cannot be entered; the empty "
                                            "menu set is open\n")
-                                .arg(QDir::toNativeSeparators(options.setFile));
+                                .arg(shown);
     }
 
     // Every window of the program (palettes, file windows, messages, the
@@ -166,11 +172,6 @@ void Application::addFileEntries()
 void Application::openStartFile(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (const std::string odd = NotARegularFile(pathOf(path)); !odd.empty()) {
-        startWarning_ = QStringLiteral("barwright: cannot read %1: %2; the empty menu set is open\n")
-                            .arg(shown, QString::fromStdString(odd));
-        return;
-    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         startWarning_ = QStringLiteral("barwright: cannot read %1: %2; it opens as the empty menu set\n")

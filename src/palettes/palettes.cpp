@@ -105,10 +105,11 @@ bool Palettes::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, &Palettes::showAtStartUp, Qt::QueuedConnection);
     }
     // The window manager frames the main window and moves its client area
-    // into the frame: the first frame known places the windows again.
+    // into the frame (a move, then a repaint): the first frame known places
+    // the windows again.
     if (!frameSettled_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                            event->type() == QEvent::Show || event->type() == QEvent::WindowActivate ||
-                           event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest))
+                           event->type() == QEvent::UpdateRequest))
         placeAgainOnceFramed();
     return false;
 }

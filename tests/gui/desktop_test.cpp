@@ -180,6 +180,9 @@ private slots:
         QTest::newRow("missing file") << "gone.dat" << "Barwright - gone.dat" << "No such file";
         QTest::newRow("a folder") << "folder.dat" << "Barwright" << "folder";
         QTest::newRow("missing folder") << "nowhere/x.dat" << "Barwright" << "cannot be entered";
+#ifdef __linux__
+        QTest::newRow("a device") << "/dev/null" << "Barwright" << "device";
+#endif
     }
 
     void unreadableNamedSetOpensEmptyWithOneLine()
@@ -199,6 +202,8 @@ private slots:
         QCOMPARE(warning.count(QLatin1Char('\n')), 1);
         QVERIFY(warning.endsWith(QLatin1Char('\n')));
         QCOMPARE(w->windowTitle(), caption);
+        // The working folder stays where Barwright started (never /dev).
+        QCOMPARE(QDir::current(), QDir(w.folder()));
         QCOMPARE(w->state().Set.MenuCount, 0);
         QCOMPARE(w->Title->text(), QString());
         // The window works as ever: a name typed is a menu.
