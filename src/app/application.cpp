@@ -210,8 +210,10 @@ void Application::fillRecentSets()
         if (number == static_cast<int>(kRecentSetsKept))
             break;
         ++number;
-        QAction* entry = recentSetsMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        // An "&" of the path shows as itself, not as a mnemonic mark.
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentSetsMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
         entry->setObjectName(QStringLiteral("RecentSet%1").arg(number));
         // The same way as a name opened from the Open File window.
         connect(entry, &QAction::triggered, this, [this, path] { files_->openSet(path); });

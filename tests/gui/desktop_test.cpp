@@ -119,9 +119,13 @@ QStringList recentEntries(Application* app)
     return texts;
 }
 
+// An entry of File > "Recent Sets" as its caption reads: its number as the
+// mnemonic, then the path ("&" doubled, so that it shows as itself).
 QString recentText(int number, const QString& path)
 {
-    return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path));
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(number).arg(shown);
 }
 
 QImage iconImage(const QIcon& icon)
@@ -298,12 +302,12 @@ private slots:
             start.settingsFile = settings;
             start.prepare = [] {
                 return writeFile(QStringLiteral("a.dat"), example("worked.dat")) &&
-                       writeFile(QStringLiteral("b/b.dat"), example("calculus.dat"));
+                       writeFile(QStringLiteral("b & c/b.dat"), example("calculus.dat"));
             };
             QVERIFY(w.open(start));
             QVERIFY(!w.app()->recentSetsMenu()->isEnabled());
             first = QDir(w.folder()).filePath(QStringLiteral("a.dat"));
-            second = QDir(w.folder()).filePath(QStringLiteral("b/b.dat"));
+            second = QDir(w.folder()).filePath(QStringLiteral("b & c/b.dat"));
 
             openFromList(w, QStringLiteral("a.dat"));
             QCOMPARE(recentEntries(w.app()), QStringList{recentText(1, first)});
@@ -324,7 +328,7 @@ private slots:
             QCOMPARE(recentEntries(w.app()), (QStringList{recentText(1, saved), recentText(2, first)}));
 
             // Opening an entry: that set, its folder the working folder.
-            w.files()->setWorkingFolder(QDir(w.folder()).filePath(QStringLiteral("b")));
+            w.files()->setWorkingFolder(QDir(w.folder()).filePath(QStringLiteral("b & c")));
             openFromList(w, QStringLiteral("b.dat"));
             QCOMPARE(w->Title->text(), QStringLiteral("Calc"));
             QAction* entry = w.app()->recentSetsMenu()->actions().value(2);
