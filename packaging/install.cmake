@@ -29,6 +29,8 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/barwright.1 DESTINATION ${CMAKE_IN
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The licence, as Debian packages state it.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user guide Help > "User Guide" shows, also to read without the program.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/userguide.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB (in the build tree) makes barwright_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME barwright)
@@ -43,9 +45,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the libraries the programs link: Qt's platform plugins, which
-# nothing links, and the fonts that hold every calculator glyph.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+# Besides the libraries the programs link: Qt's platform plugins and its SVG
+# plugin (the windows' icons), which nothing links, and the fonts that hold
+# every calculator glyph.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build's Debian packages when any is missing, then configures
 # and builds into ./build.
+#   scripts/setup.sh               builds everything (programs, tests, benchmarks)
+#   scripts/setup.sh TARGET...     builds only the given targets
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-webengine-dev libticonv-dev libtifiles-dev libgtest-dev
           libbenchmark-dev libgl-dev libx11-dev xvfb xauth fonts-dejavu-core
-          fonts-dejavu-extra clang libclang-rt-14-dev dpkg-dev appstream desktop-file-utils)
+          fonts-dejavu-extra libqt6svg6 clang libclang-rt-14-dev dpkg-dev appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -23,4 +25,6 @@ fi
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build" -G Ninja >&2
 fi
-cmake --build "$here/build" -j "$(nproc)" >&2
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$here/build" -j "$(nproc)" "${targets[@]}" >&2

@@ -12,7 +12,7 @@ set(installed ${PREFIX}/bin/barwright)
 foreach(f bin/barwright share/barwright/symbols.txt share/barwright/commands.txt
           share/barwright/examples/worked.dat share/applications/barwright.desktop
           share/icons/hicolor/scalable/apps/barwright.svg share/metainfo/io.github.barwright.barwright.metainfo.xml
-          share/man/man1/barwright.1 share/doc/barwright/copyright)
+          share/man/man1/barwright.1 share/doc/barwright/copyright share/doc/barwright/userguide.md)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -43,4 +43,30 @@ std::string VersionLine(const std::string& version)
     return "Version " + decimalPart(parts[0]) + "." + decimalPart(parts[1]) + "." + decimalPart(parts[2]);
 }
 
+std::string RunningSystemName()
+{
+#if defined(_WIN32)
+    return "Windows";
+#elif defined(__APPLE__)
+    return "macOS";
+#elif defined(__linux__)
+    return "Linux";
+#elif defined(__FreeBSD__)
+    return "FreeBSD";
+#else
+    return {};
+#endif
+}
+
+std::string DescriptionForSystem(const std::string& description, const std::string& system)
+{
+    static const std::string kWindows = " for Windows";
+    const std::size_t at = description.find(kWindows);
+    if (at == std::string::npos)
+        return description;
+    std::string shown = description;
+    shown.replace(at, kWindows.size(), system.empty() ? std::string() : " for " + system);
+    return shown;
+}
+
 }  // namespace about

@@ -13,6 +13,15 @@ std::string AboutCaption(const std::string& title);
 // reads 0, and a part that is not a number is kept as it stands.
 std::string VersionLine(const std::string& version);
 
+// The system the program was built for and runs on: "Linux", "Windows",
+// "macOS", "FreeBSD"; empty on any other.
+std::string RunningSystemName();
+
+// The description with its "for Windows" naming `system` instead
+// ("Barwright for Linux was developed ..."); without a system the words
+// "for Windows" go. A description that does not name Windows stays as it is.
+std::string DescriptionForSystem(const std::string& description, const std::string& system);
+
 // The contact line both programs show.
 inline constexpr char kContactLine[] =
     "Comments, questions and bug reports are welcome: write to barwright@example.org.";

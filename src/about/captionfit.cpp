@@ -49,6 +49,9 @@ constexpr int kCuts[] = {QFont::Condensed, 70};
 // first in the font it has, which costs no lookup.
 int stretchFor(QFont font, const QString& caption, int room)
 {
+    // A control fitted before is measured in its full font again, so that
+    // fitting twice (a row after its buttons) gives the same cut.
+    font.setStretch(QFont::AnyStretch);
     if (QFontMetrics(font).horizontalAdvance(caption) <= room)
         return 100;
     for (int stretch : kCuts) {

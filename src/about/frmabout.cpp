@@ -80,7 +80,8 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     place(lblVersion, 1050, 780, 3885, 225);
 
-    lblDescription = new QLabel(info.description, this);
+    lblDescription = new QLabel(
+        QString::fromStdString(DescriptionForSystem(info.description.toStdString(), RunningSystemName())), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);

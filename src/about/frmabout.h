@@ -18,7 +18,8 @@ namespace about {
 struct AboutInfo {
     QString title;        // the program's title, "Barwright"
     QString version;      // "major.minor.revision", as the build numbers it
-    QString description;  // shown as given, trailing blank and all
+    QString description;  // shown as given, trailing blank and all, but for the
+                          // running system's name in place of "for Windows"
     QIcon icon;           // empty: the application's window icon
 };
 

@@ -1,8 +1,16 @@
 #include "app/application.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <filesystem>
 
 #include "about/frmabout.h"
@@ -13,6 +21,8 @@
 #include "ui/export/exportprogramdialog.h"
 #include "ui/preview/previewwindow.h"
 #include "ui/palettes/palettes.h"
+#include "core/files/recentsets.h"
+#include "core/files/regularfile.h"
 
 namespace barwright {
 
@@ -23,11 +33,45 @@ std::filesystem::path pathOf(const QString& folder)
     return std::filesystem::path(QDir(folder).absolutePath().toStdU16String());
 }
 
+const QString kRecentSetsKey = QStringLiteral("recentSets");
+
+std::unique_ptr<QSettings> settingsIn(const QString& file)
+{
+    if (file.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("Barwright"), QStringLiteral("Barwright"));
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 }  // namespace
 
-Application::Application(const StartOptions& options) : main_(std::make_unique<MainForm>())
+Application::Application(const StartOptions& options)
+    : main_(std::make_unique<MainForm>()), settingsFile_(options.settingsFile)
 {
+    // The set named at start-up: its folder is the working folder from the
+    // first file read on (master.txt, custom.txt, the lists).
+    QString startFile;
+    if (!options.setFile.isEmpty()) {
+        const QFileInfo file(options.setFile);
+        const QString shown = QDir::toNativeSeparators(options.setFile);
+        // A device, a pipe or a folder is no set, and its folder (/dev) no
+        // working folder: start-up stays where it was started.
+        if (const std::string odd = NotARegularFile(pathOf(file.absoluteFilePath())); !odd.empty())
+            startWarning_ = QStringLiteral("barwright: cannot read %1: %2; the empty menu set is open\n")
+                                .arg(shown, QString::fromStdString(odd));
+        else if (QDir::setCurrent(file.absolutePath()))
+            startFile = file.absoluteFilePath();
+        else
+            startWarning_ = QStringLiteral("barwright: cannot read %1: its folder cannot be entered; the empty "
+                                           "menu set is open\n")
+                                .arg(shown);
+    }
+
+    // Every window of the program (palettes, file windows, messages, the
+    // about box) shows the program's icon.
+    const QIcon icon(QStringLiteral(":/icons/barwright.svg"));
+    QApplication::setWindowIcon(icon);
     MainForm* main = main_.get();
+    main->setWindowIcon(icon);
     main->setScreenHeightTwips(options.screenHeightTwips);
     MenuSetEditor editor;
     editor.window = main;
@@ -89,8 +133,117 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
     // panels' other two lists.
     main->startUp();
     palettes_->loadSymbols();
-    LoadMasterFile(master_, kMasterFileName);
+    // The master list stays with the folder it was read from, also when
+    // File > "Change Folder..." picks another for the menu sets.
+    masterFile_ = pathOf(QDir::currentPath()) / kMasterFileName;
+    LoadMasterFile(master_, masterFile_);
     palettes_->startUp(IsLargeScreen(main->screenHeightTwips()));
+
+    addFileEntries();
+    if (!startFile.isEmpty())
+        openStartFile(startFile);
+}
+
+void Application::addFileEntries()
+{
+    MainForm* main = main_.get();
+    QMenu* file = main->FileMenubar;
+    changeFolderMenu_ = new QAction(QStringLiteral("Change Folder..."), file);
+    changeFolderMenu_->setObjectName(QStringLiteral("ChangeFolderMenu"));
+    file->insertAction(main->ExitMenubar, changeFolderMenu_);
+    connect(changeFolderMenu_, &QAction::triggered, files_, &MenuSetFiles::changeFolder);
+
+    recentSetsMenu_ = new QMenu(QStringLiteral("Recent Sets"), file);
+    recentSetsMenu_->setObjectName(QStringLiteral("RecentSetsMenu"));
+    file->insertMenu(main->ExitMenubar, recentSetsMenu_);
+    file->insertSeparator(main->ExitMenubar);
+    connect(files_, &MenuSetFiles::setFileUsed, this, &Application::rememberSet);
+    // Off with Open (the edit screen has the set in hand).
+    connect(main->OpenFileMenu, &QAction::enabledChanged, this, [this] { fillRecentSets(); });
+    connect(main->OpenFileMenu, &QAction::enabledChanged, changeFolderMenu_, &QAction::setEnabled);
+    fillRecentSets();
+
+    userGuideMenu_ = new QAction(QStringLiteral("User Guide"), main->helpmenubar);
+    userGuideMenu_->setObjectName(QStringLiteral("UserGuideMenu"));
+    main->helpmenubar->insertAction(main->aboutmenu, userGuideMenu_);
+    connect(userGuideMenu_, &QAction::triggered, this, &Application::showUserGuide);
+}
+
+void Application::openStartFile(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        startWarning_ = QStringLiteral("barwright: cannot read %1: %2; it opens as the empty menu set\n")
+                            .arg(shown, file.errorString());
+    file.close();
+    // As Open File opens a name of its list.
+    files_->openSet(path);
+}
+
+QStringList Application::recentSets() const
+{
+    return settingsIn(settingsFile_)->value(kRecentSetsKey).toStringList();
+}
+
+void Application::rememberSet(const QString& path)
+{
+    // Only a set that is there to open again.
+    if (!IsRegularFile(pathOf(path)))
+        return;
+    std::vector<std::string> recent;
+    for (const QString& earlier : recentSets())
+        recent.push_back(earlier.toStdString());
+    QStringList kept;
+    for (const std::string& entry : WithRecentSet(recent, path.toStdString()))
+        kept << QString::fromStdString(entry);
+    settingsIn(settingsFile_)->setValue(kRecentSetsKey, kept);
+    fillRecentSets();
+}
+
+void Application::fillRecentSets()
+{
+    recentSetsMenu_->clear();
+    const QStringList recent = recentSets();
+    int number = 0;
+    for (const QString& path : recent) {
+        if (number == static_cast<int>(kRecentSetsKept))
+            break;
+        ++number;
+        // An "&" of the path shows as itself, not as a mnemonic mark.
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentSetsMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+        entry->setObjectName(QStringLiteral("RecentSet%1").arg(number));
+        // The same way as a name opened from the Open File window.
+        connect(entry, &QAction::triggered, this, [this, path] { files_->openSet(path); });
+    }
+    recentSetsMenu_->setEnabled(!recent.isEmpty() && main_->OpenFileMenu->isEnabled());
+}
+
+void Application::showUserGuide()
+{
+    if (!userGuide_) {
+        auto* window = new QWidget(main_.get(), Qt::Window);
+        window->setObjectName(QStringLiteral("UserGuide"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QStringLiteral("Barwright User Guide"));
+        auto* text = new QTextBrowser(window);
+        text->setObjectName(QStringLiteral("UserGuideText"));
+        text->setOpenExternalLinks(true);
+        QFile guide(QStringLiteral(":/docs/userguide.md"));
+        if (guide.open(QIODevice::ReadOnly))
+            text->setMarkdown(QString::fromUtf8(guide.readAll()));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(text);
+        window->resize(560, 600);
+        userGuide_ = window;
+        palettes_->placeBeside(window);
+    }
+    userGuide_->show();
+    userGuide_->raise();
+    userGuide_->activateWindow();
 }
 
 EditScreen& Application::editScreen()
@@ -100,6 +253,7 @@ EditScreen& Application::editScreen()
         // act on the set while it has the set in hand.
         MainForm* main = main_.get();
         editScreen_ = new EditScreen(*main, master_);
+        editScreen_->setMasterFile(masterFile_);
         main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
         connect(editScreen_, &EditScreen::showingChanged, files_,
                 [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });

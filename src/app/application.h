@@ -6,10 +6,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <filesystem>
 #include <memory>
 
 #include "core/editscreen/masterlist.h"
 #include <optional>
+
+class QAction;
+class QMenu;
 
 namespace barwright {
 
@@ -23,6 +29,11 @@ class Palettes;
 struct StartOptions {
     std::optional<int> screenHeightTwips;  // the screen's height for the screen rule
     QString shippedData;                   // the data files that come with the program
+    // The menu-set file to open (`barwright FILE.dat`): its folder becomes
+    // the working folder before anything is read.
+    QString setFile;
+    // Where the recent sets are kept; empty: the user's settings.
+    QString settingsFile;
 };
 
 class Application : public QObject {
@@ -44,12 +55,31 @@ public:
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
 
+    // The warning start-up has for standard error (one line, with its line
+    // end) when the set file it was given could not be read; empty
+    // otherwise.
+    const QString& startWarning() const { return startWarning_; }
+
+    // File > "Change Folder..." and the recent sets under File >
+    // "Recent Sets".
+    QAction* changeFolderMenu() const { return changeFolderMenu_; }
+    QMenu* recentSetsMenu() const { return recentSetsMenu_; }
+    // Help > "User Guide" and its window while it is open.
+    QAction* userGuideMenu() const { return userGuideMenu_; }
+    QWidget* userGuide() const { return userGuide_.data(); }
+
     // Calculator > "Export Program File...": the focused box is stored
     // first, as any action that writes the set does. `nativeDialog` false
     // uses Qt's own save window.
     void exportProgram(bool nativeDialog = true);
 
 private:
+    void addFileEntries();
+    void openStartFile(const QString& path);
+    void rememberSet(const QString& path);
+    void fillRecentSets();
+    QStringList recentSets() const;
+    void showUserGuide();
     void showAbout();
     void showPreview(bool on);
     void updatePreview();
@@ -60,6 +90,13 @@ private:
     EditScreen* editScreen_ = nullptr;  // owned by the main window
     QPointer<ToolbarPreviewWindow> preview_;
     Palettes* palettes_ = nullptr;   // owned by this object
+    QString settingsFile_;
+    QString startWarning_;
+    std::filesystem::path masterFile_;  // the start-up folder's, for good
+    QAction* changeFolderMenu_ = nullptr;
+    QMenu* recentSetsMenu_ = nullptr;
+    QAction* userGuideMenu_ = nullptr;
+    QPointer<QWidget> userGuide_;
 };
 
 }  // namespace barwright

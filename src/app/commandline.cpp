@@ -13,7 +13,7 @@ namespace barwright {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: barwright [--print-program zentab|std|eqw FILE.dat] "
+    "usage: barwright [FILE.dat] [--print-program zentab|std|eqw FILE.dat] "
     "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] [--help] [--version]";
 
 std::optional<ToolbarKind> kindFromName(const std::string& name)
@@ -91,7 +91,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     errno = 0;  // so that a failed write tells its own reason
     if (option == "--help" && args.size() == 1) {
         out << kUsage << "\n\n"
-            << "Without options, opens the toolbar menu editor.\n"
+            << "Without options, opens the toolbar menu editor; barwright FILE.dat opens\n"
+            << "it with that menu set, and the set's folder as the working folder.\n"
             << "  --print-program KIND FILE.dat  write the program of KIND for the menu set\n"
             << "                                 in FILE.dat to standard output:\n"
             << "                                 zentab (Zentab matrix), std (custom menu),\n"
@@ -131,6 +132,14 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     }
     err << kUsage << "\n";
     return 2;
+}
+
+std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args)
+        if (!arg.empty() && arg[0] != '-')
+            return arg;
+    return std::nullopt;
 }
 
 std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env)

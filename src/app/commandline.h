@@ -17,6 +17,12 @@ namespace barwright {
 // one line on `err`; so does a FILE.dat that is a device or a pipe.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The menu-set file the windows open at start-up (`barwright FILE.dat`, or
+// the file a desktop entry passes): the first of `args` (the arguments left
+// once Qt has taken its own) that is not an option; nothing when there is
+// none.
+std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args);
+
 // The windows need a display. On a system whose windows come from X11 or
 // Wayland, the one-line message (ending in a line end) when the
 // environment names none; nothing when the windows can start. `env` gives

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -37,7 +38,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Barwright"));
     QApplication::setApplicationVersion(QStringLiteral(BARWRIGHT_VERSION));
-    barwright::Application barwright;
+    // `barwright FILE.dat` (also from the desktop): the arguments Qt has
+    // left name the set to open.
+    barwright::StartOptions options;
+    std::vector<std::string> left;
+    for (const QString& arg : QApplication::arguments().mid(1))
+        left.push_back(QFile::encodeName(arg).toStdString());
+    if (const auto file = barwright::SetFileToOpen(left))
+        options.setFile = QFile::decodeName(QByteArray::fromStdString(*file));
+    barwright::Application barwright(options);
+    if (!barwright.startWarning().isEmpty())
+        std::cerr << barwright.startWarning().toLocal8Bit().constData() << std::flush;
     barwright.mainForm().show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +100,11 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& e
 {
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(QString());
+    // The program's icon, on this window and on every other it shows (the
+    // about box, the engine's Save window).
+    const QIcon icon(QStringLiteral(":/icons/linkscope.svg"));
+    QApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
     // Sizable, with a maximize button and no minimize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -193,6 +199,10 @@ void frmBrowser::buildAddressLine()
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setCompleter(nullptr);
     cboAddress->setDuplicatesEnabled(true);
+    // A key typed into the box reaches the box itself, which hands it to its
+    // line without another event filter seeing it: Enter is caught there.
+    // A key sent to the line directly is caught too.
+    cboAddress->installEventFilter(this);
     cboAddress->lineEdit()->installEventFilter(this);
     lblAddress->setBuddy(cboAddress);
     // Choosing the list entry; a request refused at once changes nothing.
@@ -252,7 +262,8 @@ bool frmBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize) {
         Form_Resize();
-    } else if (cboAddress && watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    } else if (cboAddress && (watched == cboAddress || watched == cboAddress->lineEdit()) &&
+               event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             skipOnError([&] { cboAddress_Click(); });

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/captions.h"
+#include "about/aboutinfo.h"
 #include "about/frmabout.h"
 #include "about/sysinfoplatform.h"
 #include "fakesystem.h"
@@ -98,7 +99,14 @@ private slots:
         QCOMPARE(box->windowTitle(), caption);
         QCOMPARE(labelText(box, "lblTitle"), title);
         QCOMPARE(labelText(box, "lblVersion"), versionLine);
-        QCOMPARE(labelText(box, "lblDescription"), description);
+        // The description names the system the program runs on.
+        const QString system = QString::fromStdString(about::RunningSystemName());
+        QString shown = description;
+        shown.replace(QStringLiteral(" for Windows"), system.isEmpty() ? QString() : QStringLiteral(" for ") + system);
+        QCOMPARE(labelText(box, "lblDescription"), shown);
+#ifdef __linux__
+        QVERIFY(labelText(box, "lblDescription").startsWith(QStringLiteral("Barwright for Linux was developed")));
+#endif
         QVERIFY(!labelText(box, "lblDisclaimer").isEmpty());
         QVERIFY(!box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
         auto* ok = box->findChild<QPushButton*>(QStringLiteral("cmdOK"));

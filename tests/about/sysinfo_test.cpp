@@ -197,4 +197,39 @@ TEST(AboutTexts, VersionLine)
         EXPECT_EQ(VersionLine(c.version), c.line) << c.version;
 }
 
+TEST(AboutTexts, DescriptionNamesTheRunningSystem)
+{
+    const std::string barwright =
+        "Barwright for Windows was developed to enable the user to quickly create, load, save and trade menus for "
+        "the TI-89 and TI-92 Calculator. ";
+    const std::string linkscope =
+        "Barwright for Windows was developed to enable the user to quickly navigate to all the major TI sites. ";
+    const struct {
+        std::string description;
+        const char* system;
+        std::string shown;
+    } cases[] = {
+        {barwright, "Windows", barwright},
+        {barwright, "Linux",
+         "Barwright for Linux was developed to enable the user to quickly create, load, save and trade menus for "
+         "the TI-89 and TI-92 Calculator. "},
+        {linkscope, "macOS",
+         "Barwright for macOS was developed to enable the user to quickly navigate to all the major TI sites. "},
+        {linkscope, "", "Barwright was developed to enable the user to quickly navigate to all the major TI sites. "},
+        {"A tool for calculators. ", "Linux", "A tool for calculators. "},
+        {"", "Linux", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DescriptionForSystem(c.description, c.system), c.shown) << c.system << ": " << c.description;
+}
+
+TEST(AboutTexts, RunningSystemIsNamed)
+{
+#if defined(__linux__)
+    EXPECT_EQ(RunningSystemName(), "Linux");
+#elif defined(_WIN32)
+    EXPECT_EQ(RunningSystemName(), "Windows");
+#endif
+}
+
 }  // namespace

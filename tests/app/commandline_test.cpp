@@ -68,6 +68,26 @@ TEST(CommandLine, AnythingElseStartsTheWindows)
 {
     EXPECT_FALSE(run({}).code.has_value());
     EXPECT_FALSE(run({"-platform", "offscreen"}).code.has_value());
+    EXPECT_FALSE(run({"sets/work.dat"}).code.has_value());
+    EXPECT_FALSE(run({"/home/me/My Sets/trig.dat"}).code.has_value());
+}
+
+TEST(CommandLine, TheWindowsOpenTheNamedSet)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::string> file;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"trig.dat"}, "trig.dat"},
+        {{"/home/me/My Sets/trig.dat"}, "/home/me/My Sets/trig.dat"},
+        {{"../up.dat"}, "../up.dat"},
+        {{"--unknown", "a.dat"}, "a.dat"},
+        {{"-x", "first.dat", "second.dat"}, "first.dat"},
+        {{""}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SetFileToOpen(c.args), c.file) << (c.args.empty() ? std::string("(none)") : c.args.back());
 }
 
 namespace {

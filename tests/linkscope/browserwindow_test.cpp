@@ -80,13 +80,16 @@ private:
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
 
+    // As a user does: a click into the box, then keys to whatever holds
+    // the focus (the editable box itself, which hands them to its line).
     void typeIntoAddress(const QString& text)
     {
-        QLineEdit* edit = address()->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        QTest::mouseClick(address(), Qt::LeftButton, {}, address()->lineEdit()->geometry().center());
+        QTRY_VERIFY(address()->hasFocus());
+        pressKey(QKeyCombination(Qt::ControlModifier, Qt::Key_A));
+        pressKey(QKeyCombination(Qt::Key_Delete));
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QCOMPARE(address()->currentText(), text);
     }
 
     // Lets the start page finish loading and the busy watch settle.
@@ -237,7 +240,7 @@ private slots:
         finishStartUp();
         engine_->refused.insert(QString());
         typeIntoAddress(typed);
-        QTest::keyClick(address()->lineEdit(), Qt::Key_Return);
+        pressKey(QKeyCombination(Qt::Key_Return));
         QCOMPARE(engine_->calls, QStringList{QStringLiteral("Navigate ") + typed});
         QVERIFY(timer()->isActive());
         QCOMPARE(address()->count(), 1);
@@ -397,10 +400,17 @@ private slots:
         about::frmAbout* box = boxes.first();
         QCOMPARE(box->windowTitle(), QStringLiteral("About Linkscope"));
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.3"));
+#ifdef __linux__
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblDescription"))->text(),
-                 QStringLiteral("Barwright for Windows was developed to enable the user to quickly navigate to all "
+                 QStringLiteral("Barwright for Linux was developed to enable the user to quickly navigate to all "
                                 "the major TI sites. "));
+#endif
         QVERIFY(window_->isVisible());
+        // Both windows carry Linkscope's icon.
+        const QImage icon = QIcon(QStringLiteral(":/icons/linkscope.svg")).pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(window_->windowIcon().pixmap(32, 32).toImage(), icon);
+        QCOMPARE(box->windowIcon().pixmap(32, 32).toImage(), icon);
     }
 
     // File > Exit closes the browser window only; an open about box keeps the

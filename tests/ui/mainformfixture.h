@@ -47,6 +47,8 @@ public:
         std::vector<std::pair<QString, QByteArray>> files;
         QString shippedData;
         std::function<bool()> prepare;  // run in the working folder before start-up
+        QString setFile;                // the set named on the command line
+        QString settingsFile;           // the kept settings; empty: one of the test's own
     };
 
     // Makes the program; with `active`, shows the main window and waits
@@ -85,6 +87,10 @@ public:
         // folder's files.
         options.shippedData = start.shippedData.isEmpty() ? dir_->filePath(QStringLiteral("no-shipped-data"))
                                                           : start.shippedData;
+        options.setFile = start.setFile;
+        // A test never reads or writes the user's own settings.
+        options.settingsFile = start.settingsFile.isEmpty() ? dir_->filePath(QStringLiteral("settings.ini"))
+                                                            : start.settingsFile;
         app_ = std::make_unique<Application>(options);
         if (!start.active)
             return true;

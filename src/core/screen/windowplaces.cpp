@@ -17,6 +17,28 @@ ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter,
     return {mainOuter.left, mainOuter.top};
 }
 
+ScreenBox OuterFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins)
+{
+    return {at.x, at.y, client.width + margins.left + margins.right, client.height + margins.top + margins.bottom};
+}
+
+std::array<ScreenBox, 3> PaletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
+                                       const FrameMargins& margins)
+{
+    const auto client = [&](PaletteWindow w) { return clients[static_cast<std::size_t>(w)]; };
+    const ScreenBox commands =
+        OuterFrame({mainOuter.left, mainOuter.top + mainOuter.height}, client(PaletteWindow::Commands), margins);
+    const int column = std::max(mainOuter.left + mainOuter.width, commands.left + commands.width);
+    const ScreenBox symbols = OuterFrame({column, mainOuter.top}, client(PaletteWindow::Symbols), margins);
+    const ScreenBox custom =
+        OuterFrame({column, symbols.top + symbols.height}, client(PaletteWindow::Custom), margins);
+    std::array<ScreenBox, 3> frames{};
+    frames[static_cast<std::size_t>(PaletteWindow::Symbols)] = symbols;
+    frames[static_cast<std::size_t>(PaletteWindow::Commands)] = commands;
+    frames[static_cast<std::size_t>(PaletteWindow::Custom)] = custom;
+    return frames;
+}
+
 ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area)
 {
     ScreenBox moved = frame;

@@ -32,6 +32,36 @@ struct ScreenPoint {
 };
 ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight);
 
+// The room the window system's frame (title bar and borders) takes around a
+// window's client area, in pixels. All zero without a window manager.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// A client area's size in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The outer frame around a client area of `client` whose frame's top left
+// corner stands at `at`.
+ScreenBox OuterFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins);
+
+// The outer frames of the three palette windows (indexed by PaletteWindow),
+// from the main window's outer frame and each window's client size with
+// the frame the window system puts around it: commands below the main
+// window at its left, symbols right of the main window at its top, custom
+// commands below the symbols. The right-hand column also stands clear of
+// the commands window, which may be wider than the main window, so no
+// window covers the main window or another palette window.
+std::array<ScreenBox, 3> PaletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
+                                       const FrameMargins& margins);
+
 // `frame` moved the least that puts it inside `area`. A frame larger than
 // the area keeps its top left corner in the area, so its title bar and close
 // box stay reachable.

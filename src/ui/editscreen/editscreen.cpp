@@ -146,6 +146,12 @@ void EditScreen::build()
         MasterItemDsc[d] = lockedBox(QStringLiteral("MasterItemDsc%1").arg(d), 6960, 2520 + 240 * (d - 1), 2055,
                                      QStringLiteral("Description of items in Master Item List"));
 
+    // The buttons of one row share one cut of the font, so the row reads
+    // alike.
+    about::FitCaptions({Move_Left, Move_Right, Delete_Current_Menu});
+    about::FitCaptions({Move_Up, Move_Down});
+    about::FitCaptions({InsertMasterCmd, InsertItemCmd});
+
     connect(Move_Left, &QPushButton::clicked, this, [this] { afterMove(MoveMenuLeft(main_.state().Set)); });
     connect(Move_Right, &QPushButton::clicked, this, [this] { afterMove(MoveMenuRight(main_.state().Set)); });
     connect(Delete_Current_Menu, &QPushButton::clicked, this,
@@ -306,13 +312,13 @@ bool EditScreen::eventFilter(QObject* watched, QEvent* event)
 
 void EditScreen::GetMasterFromDisk()
 {
-    LoadMasterFile(master_, kMasterFileName);
+    LoadMasterFile(master_, masterFile_);
     FillMasterList();
 }
 
 bool EditScreen::SaveMaster_Click()
 {
-    const std::string problem = SaveMasterFile(master_, kMasterFileName);
+    const std::string problem = SaveMasterFile(master_, masterFile_);
     if (problem.empty())
         return true;
     tell(QStringLiteral("Could not save the master item list to \"%1\": %2.")

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QString>
 #include <array>
+#include <filesystem>
 
 #include "core/menuset/menuset.h"
 #include "core/editscreen/masterlist.h"
@@ -47,6 +48,11 @@ public:
 
     // The master item list, read from "master.txt" in the working folder.
     MasterList& masterList() { return master_; }
+    // The master file read and written: "master.txt" of the working folder
+    // unless set (the program keeps the one of the folder it started in, so
+    // that a change of folder never writes one folder's list over
+    // another's).
+    void setMasterFile(const std::filesystem::path& file) { masterFile_ = file; }
     void GetMasterFromDisk();
     // Rewrites "master.txt"; when it cannot be written the user is told and
     // the list stays as it is. Returns whether the file was written.
@@ -98,6 +104,7 @@ private:
 
     MainForm& main_;
     MasterList& master_;
+    std::filesystem::path masterFile_ = kMasterFileName;
 };
 
 }  // namespace barwright

@@ -1,6 +1,9 @@
 #include "ui/files/menusetfiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -41,7 +44,12 @@ std::string toUtf8(const QString& s)
 
 }  // namespace
 
-MenuSetFiles::MenuSetFiles(MenuSetEditor editor, QObject* parent) : QObject(parent), editor_(std::move(editor)) {}
+MenuSetFiles::MenuSetFiles(MenuSetEditor editor, QObject* parent) : QObject(parent), editor_(std::move(editor))
+{
+    folderChooser_ = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Change Folder"), start);
+    };
+}
 
 OpenFileWindow* MenuSetFiles::openFileWindow()
 {
@@ -216,6 +224,63 @@ void MenuSetFiles::tellFailure(QWidget* over, const QString& what, const QString
 
 // ---- the buttons of the two windows ----------------------------------------
 
+// Open File's way of opening the name `name` of the working folder; the
+// recent sets and the file named at start-up come this way too.
+bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
+{
+    // A name that came to stand for a device or a pipe since the list was
+    // read is refused before the set is touched.
+    if (const std::string problem = NotARegularFile(localPath(name)); !problem.empty()) {
+        tellFailure(over, QStringLiteral("Could not open"), name, fromUtf8(problem));
+        return false;
+    }
+    setCaption(name);
+    editor_.state->CurrentFile = toUtf8(name);
+    LoadFile();
+    emit setFileUsed(QDir::current().absoluteFilePath(name));
+    return true;
+}
+
+bool MenuSetFiles::openSet(const QString& path)
+{
+    if (!fileActionsEnabled_)
+        return false;
+    const QFileInfo file(path);
+    if (file.fileName().isEmpty())
+        return false;
+    if (QDir(file.absolutePath()) != QDir::current() && !setWorkingFolder(file.absolutePath())) {
+        tellFailure(editor_.window, QStringLiteral("Could not open the folder"),
+                    QDir::toNativeSeparators(file.absolutePath()), QStringLiteral("it cannot be entered"));
+        return false;
+    }
+    return openNamed(file.fileName(), editor_.window);
+}
+
+bool MenuSetFiles::setWorkingFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QDir::setCurrent(folder))
+        return false;
+    if (openFile_)
+        RefreshFileListing(openFile_->FileListing);
+    refreshSaveAsList();
+    return true;
+}
+
+void MenuSetFiles::setFolderChooser(std::function<QString(QWidget*, const QString&)> chooser)
+{
+    folderChooser_ = std::move(chooser);
+}
+
+void MenuSetFiles::changeFolder()
+{
+    const QString folder = folderChooser_(editor_.window, QDir::currentPath());
+    if (folder.isEmpty())
+        return;
+    if (!setWorkingFolder(folder))
+        tellFailure(editor_.window, QStringLiteral("Could not change to the folder"),
+                    QDir::toNativeSeparators(folder), QStringLiteral("it cannot be entered"));
+}
+
 void MenuSetFiles::openClicked()
 {
     if (!fileActionsEnabled_)
@@ -224,15 +289,10 @@ void MenuSetFiles::openClicked()
     const QString selected = SelectedFileName(w->FileListing);
     if (selected.isEmpty())
         return;
-    // A name that came to stand for a device or a pipe since the list was
-    // read is refused before the set is touched.
-    if (const std::string problem = NotARegularFile(localPath(selected)); !problem.empty()) {
-        tellFailure(w, QStringLiteral("Could not open"), selected, fromUtf8(problem));
+    if (!openNamed(selected, w)) {
         RefreshFileListing(w->FileListing);
         return;
     }
-    setCaption(selected);
-    LoadFile();
     w->hide();
     w->FileListing->clearSelection();
     w->FileListing->setCurrentRow(-1);
@@ -276,6 +336,7 @@ void MenuSetFiles::saveAsClicked()
     if (!written)
         return;  // the caption names only a file really written; the window stays for another try
     setCaption(fromUtf8(plan.FileName));
+    emit setFileUsed(QDir::current().absoluteFilePath(fromUtf8(plan.FileName)));
     w->hide();
 }
 

@@ -52,7 +52,26 @@ public:
     // be deleted (the user has been told why).
     bool DeleteFile();
 
+    // Opens the menu-set file at `path` the way Open File opens a name of
+    // its list: a file in another folder makes that folder the working
+    // folder first. A device or a pipe is refused (the user is told); a
+    // file that cannot be read opens as the empty set. Returns whether the
+    // set was replaced. Nothing happens while file actions are off.
+    bool openSet(const QString& path);
+    // Makes `folder` the working folder: the file windows list it and the
+    // sets open and save there. Returns false (nothing changes) when the
+    // folder cannot be entered.
+    bool setWorkingFolder(const QString& folder);
+    // What File > "Change Folder..." asks with; the desktop's folder chooser
+    // unless replaced. It returns the chosen folder, empty when cancelled.
+    void setFolderChooser(std::function<QString(QWidget* parent, const QString& start)> chooser);
+
+signals:
+    // A set file was opened or written; its full path.
+    void setFileUsed(const QString& path);
+
 public slots:
+    void changeFolder();     // File > "Change Folder..."
     void showOpenFile();     // File > Open
     void showSaveAs();       // File > Save As
     void clearSaveAsName();  // the set was emptied
@@ -65,6 +84,7 @@ public slots:
 
 private:
     bool SaveMenu2Disk(const QString& fileName);
+    bool openNamed(const QString& name, QWidget* over);
     void openClicked();
     void deleteClicked();
     void saveAsClicked();
@@ -80,6 +100,7 @@ private:
     QPointer<SaveAsWindow> saveAs_;
     bool fileActionsEnabled_ = true;
     QString saveAsName_;  // what the Save As box proposes
+    std::function<QString(QWidget*, const QString&)> folderChooser_;
 };
 
 }  // namespace barwright

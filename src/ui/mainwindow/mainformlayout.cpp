@@ -245,6 +245,7 @@ void MainForm::buildScreen()
         connect(ProgramOption[k], &QRadioButton::clicked, this, [this, k] { selectKind(k); });
     }
     about::FitCaptions({ProgramOption[0], ProgramOption[1], ProgramOption[2]});
+    about::FitCaptions({Command4, Command3});
     ProgramOption[static_cast<int>(state_.Kind)]->setChecked(true);
 
     CopyClipboardCmd = new QPushButton(QStringLiteral("Copy to Clipboard"), screen);

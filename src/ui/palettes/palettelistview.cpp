@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calctext.h"
@@ -36,7 +37,9 @@ PaletteListView::PaletteListView(PaletteList list, QWidget* parent) : QListWidge
     setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalScrollBar()->setSingleStep(1);
+    // Sideways the list moves a whole column at a time, so it never shows
+    // part of one.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     layOutColumns();
 }
 
@@ -113,10 +116,21 @@ void PaletteListView::resizeEvent(QResizeEvent* event)
 
 void PaletteListView::layOutColumns()
 {
-    // The list's width holds exactly its number of columns.
+    // The list's width holds its number of columns, each wide enough for
+    // its widest entry where the list has the room; only whole columns
+    // show: what is left over beside the last one stays empty.
+    const int room = std::max(1, contentsRect().width());
     const int columns = std::max(1, RuleOf(list_).columns);
-    const int rowHeight = fontMetrics().height() + 2;
-    const int width = std::max(1, viewport()->width() / columns);
+    int widest = 0;
+    const QFontMetrics metrics = fontMetrics();
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(item(row)->text()));
+    // The room a view gives an item's text inside its cell.
+    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int width = std::min(room, std::max(room / columns, widest + padding));
+    const int shown = std::max(1, room / width);
+    setViewportMargins(0, 0, room - shown * width, 0);
+    const int rowHeight = metrics.height() + 2;
     setGridSize(QSize(width, rowHeight));
 }
 

@@ -86,24 +86,48 @@ void Palettes::startUp(bool largeScreen)
     for (PaletteWindow which : kStartupOrder)
         load(which);
     // Each window is placed from the main window's outer frame, which is
-    // known once that window shows.
-    if (host_.window->isVisible()) {
+    // known once that window shows; a window manager may draw the frame
+    // only later (the windows are then placed again, below).
+    host_.window->installEventFilter(this);
+    if (host_.window->isVisible())
         showAtStartUp();
-    } else {
+    else
         showOnWindowShown_ = true;
-        host_.window->installEventFilter(this);
-    }
 }
 
 bool Palettes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == host_.window && event->type() == QEvent::Show && showOnWindowShown_) {
+    if (watched != host_.window)
+        return false;
+    if (event->type() == QEvent::Show && showOnWindowShown_) {
         showOnWindowShown_ = false;
-        host_.window->removeEventFilter(this);
         // After the main window's own showing has run to its end.
         QMetaObject::invokeMethod(this, &Palettes::showAtStartUp, Qt::QueuedConnection);
     }
+    // The window manager frames the main window and moves its client area
+    // into the frame (a move, then a repaint): the first frame known places
+    // the windows again.
+    if (!frameSettled_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                           event->type() == QEvent::Show || event->type() == QEvent::WindowActivate ||
+                           event->type() == QEvent::UpdateRequest))
+        placeAgainOnceFramed();
     return false;
+}
+
+void Palettes::placeAgainOnceFramed()
+{
+    const FrameMargins now = frameMargins();
+    if (now == FrameMargins{})
+        return;  // no frame (yet); without a window manager there is none
+    frameSettled_ = true;
+    if (now == placedWith_)
+        return;
+    for (const PaletteWindow which : kStartupOrder) {
+        PaletteWindowBase* window = loaded(which);
+        // Only where the program put it: a window the user moved stays.
+        if (window && window->placed() && window->pos() == placedAt_[indexOf(which)])
+            place(window, which);
+    }
 }
 
 void Palettes::showAtStartUp()
@@ -159,22 +183,60 @@ QSize Palettes::decoration() const
     return host_.window->frameGeometry().size() - host_.window->geometry().size();
 }
 
+// The frame the window system draws around the main window; the palette
+// windows get the same.
+FrameMargins Palettes::frameMargins() const
+{
+    const QRect outer = host_.window->frameGeometry();
+    const QRect inner = host_.window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+ScreenSize Palettes::clientSize(PaletteWindow which) const
+{
+    if (const PaletteWindowBase* window = loaded(which))
+        return {window->width(), window->height()};
+    const int dpiX = host_.window->logicalDpiX();
+    const int dpiY = host_.window->logicalDpiY();
+    switch (which) {
+    case PaletteWindow::Symbols:
+        return {TwipsToPixels(SymbolsForm::kWidthTwips, dpiX), TwipsToPixels(SymbolsForm::kHeightTwips, dpiY)};
+    case PaletteWindow::Commands:
+        return {TwipsToPixels(CommandsForm::kWidthTwips, dpiX), TwipsToPixels(CommandsForm::kHeightTwips, dpiY)};
+    case PaletteWindow::Custom:
+        return {TwipsToPixels(CustomForm::kWidthTwips, dpiX), TwipsToPixels(CustomForm::kHeightTwips, dpiY)};
+    }
+    return {};
+}
+
 void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
 {
     window->setPlaced();
-    const QRect mainOuter = host_.window->frameGeometry();
-    const QSize decoration = this->decoration();
-    int symbolsOuterHeight = 0;
-    if (SymbolsForm* symbols = symbolsForm(); symbols && symbols->isVisible())
-        symbolsOuterHeight = symbols->frameGeometry().height();
-    else
-        symbolsOuterHeight = TwipsToPixels(SymbolsForm::kHeightTwips, window->logicalDpiY()) + decoration.height();
-    const ScreenPoint at = PaletteWindowPlace(which, boxOf(mainOuter), symbolsOuterHeight);
-    const QSize outer = window->size() + decoration;
-    ScreenBox frame{at.x, at.y, outer.width(), outer.height()};
+    const FrameMargins margins = frameMargins();
+    const auto frames = PaletteFrames(
+        boxOf(host_.window->frameGeometry()),
+        {clientSize(PaletteWindow::Symbols), clientSize(PaletteWindow::Commands), clientSize(PaletteWindow::Custom)},
+        margins);
+    ScreenBox frame = frames[static_cast<std::size_t>(indexOf(which))];
     if (const QScreen* screen = host_.window->screen())
         frame = KeepInside(frame, boxOf(screen->availableGeometry()));
-    window->move(frame.left, frame.top);
+    if (margins == FrameMargins{}) {
+        // No frame known yet: the window system puts the frame's corner
+        // where it is asked to.
+        window->move(frame.left, frame.top);
+    } else {
+        // The frame is known: the client area goes inside it, by the
+        // window's own frame once that is known too.
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        const bool own = outer != inner;
+        const int left = own ? inner.left() - outer.left() : margins.left;
+        const int top = own ? inner.top() - outer.top() : margins.top;
+        window->setGeometry(frame.left + left, frame.top + top, window->width(), window->height());
+    }
+    placedWith_ = margins;
+    placedAt_[indexOf(which)] = QPoint(frame.left, frame.top);
 }
 
 void Palettes::placeBeside(QWidget* window) const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <cstdint>
@@ -92,6 +93,9 @@ private:
     void hideWindow(PaletteWindow which);
     void place(PaletteWindowBase* window, PaletteWindow which);
     QSize decoration() const;
+    FrameMargins frameMargins() const;
+    ScreenSize clientSize(PaletteWindow which) const;
+    void placeAgainOnceFramed();
     void showAtStartUp();
     void fillCommandsPanel();
     void fillCustomPanel();
@@ -107,6 +111,11 @@ private:
     bool commandsPanelFilled_ = false;
     bool customRead_ = false;
     bool showOnWindowShown_ = false;
+    // The windows placed before the window system had drawn the main
+    // window's frame are placed again once it has (if the user left them).
+    bool frameSettled_ = false;
+    FrameMargins placedWith_;
+    QPoint placedAt_[3];
 };
 
 }  // namespace barwright

@@ -60,14 +60,14 @@ SymbolsForm::SymbolsForm(const PaletteFolders& folders, QWidget* owner)
 }
 
 CommandsForm::CommandsForm(const PaletteFolders& folders, QWidget* owner)
-    : PaletteWindowBase(owner, "CommandsForm", QStringLiteral("Commands"), 9240, 3525)
+    : PaletteWindowBase(owner, "CommandsForm", QStringLiteral("Commands"), kWidthTwips, kHeightTwips)
 {
     List1 = readList(PaletteList::CommandsWindow, folders, this);
     filling(this, List1);
 }
 
 CustomForm::CustomForm(CustomCommands& commands, QWidget* owner)
-    : PaletteWindowBase(owner, "CustomForm", QStringLiteral("Custom Commands"), 5775, 7500)
+    : PaletteWindowBase(owner, "CustomForm", QStringLiteral("Custom Commands"), kWidthTwips, kHeightTwips)
 {
     SetPaletteBackground(this, QColor(0xC0, 0xC0, 0xFF));
     view_ = new CustomCommandsView(commands, PaletteList::CustomWindow, this);

@@ -48,6 +48,8 @@ public:
 class CommandsForm : public PaletteWindowBase {
     Q_OBJECT
 public:
+    static constexpr int kWidthTwips = 9240;
+    static constexpr int kHeightTwips = 3525;
     CommandsForm(const PaletteFolders& folders, QWidget* owner);
     PaletteListView* List1 = nullptr;
 };
@@ -57,6 +59,8 @@ public:
 class CustomForm : public PaletteWindowBase {
     Q_OBJECT
 public:
+    static constexpr int kWidthTwips = 5775;
+    static constexpr int kHeightTwips = 7500;
     CustomForm(CustomCommands& commands, QWidget* owner);
     PaletteListView* List1 = nullptr;
     QLineEdit* CustomAddTxt = nullptr;

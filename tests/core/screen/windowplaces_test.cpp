@@ -4,6 +4,7 @@
 
 #include "core/screen/windowplaces.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace barwright {
@@ -11,6 +12,11 @@ namespace barwright {
 void PrintTo(const ScreenPoint& p, std::ostream* os)
 {
     *os << "(" << p.x << ", " << p.y << ")";
+}
+
+void PrintTo(const ScreenBox& b, std::ostream* os)
+{
+    *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
 }
 
 namespace {
@@ -43,6 +49,74 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"CustomFollowsAMovedMainWindow", PaletteWindow::Custom, {30, 50, 620, 440}, 210, {650, 260}},
         PlaceCase{"CommandsFollowAMovedMainWindow", PaletteWindow::Commands, {30, 50, 620, 440}, 200, {30, 490}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// The frames of all three windows, with the frame a window manager draws
+// around each (title bar, borders): none covers the main window or another,
+// and each stands in its place beside the main window.
+struct FramesCase {
+    const char* name;
+    ScreenBox mainOuter;
+    ScreenSize symbols, commands, custom;  // client sizes
+    FrameMargins margins;
+    ScreenBox expectSymbols, expectCommands, expectCustom;
+};
+
+class PaletteFramesTest : public testing::TestWithParam<FramesCase> {};
+
+long long sharedArea(const ScreenBox& a, const ScreenBox& b)
+{
+    const long long w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const long long h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+TEST_P(PaletteFramesTest, StandInTheirPlacesCoveringNothing)
+{
+    const FramesCase& c = GetParam();
+    const auto frames = PaletteFrames(c.mainOuter, {c.symbols, c.commands, c.custom}, c.margins);
+    const ScreenBox& symbols = frames[static_cast<std::size_t>(PaletteWindow::Symbols)];
+    const ScreenBox& commands = frames[static_cast<std::size_t>(PaletteWindow::Commands)];
+    const ScreenBox& custom = frames[static_cast<std::size_t>(PaletteWindow::Custom)];
+    EXPECT_EQ(symbols, c.expectSymbols);
+    EXPECT_EQ(commands, c.expectCommands);
+    EXPECT_EQ(custom, c.expectCustom);
+
+    const std::vector<ScreenBox> all{c.mainOuter, symbols, commands, custom};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_EQ(sharedArea(all[i], all[j]), 0) << "windows " << i << " and " << j << " overlap";
+    // The places: symbols right of the main window at its top, custom
+    // commands right of it below symbols, commands below it at its left.
+    EXPECT_GE(symbols.left, c.mainOuter.left + c.mainOuter.width);
+    EXPECT_EQ(symbols.top, c.mainOuter.top);
+    EXPECT_EQ(custom.left, symbols.left);
+    EXPECT_EQ(custom.top, symbols.top + symbols.height);
+    EXPECT_EQ(commands.left, c.mainOuter.left);
+    EXPECT_EQ(commands.top, c.mainOuter.top + c.mainOuter.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PaletteFramesTest,
+    testing::Values(
+        // No window manager: the frames are the client areas.
+        FramesCase{"NoFrame", {0, 0, 614, 414}, {385, 170}, {616, 235}, {385, 500}, {0, 0, 0, 0},
+                   {616, 0, 385, 170}, {0, 414, 616, 235}, {616, 170, 385, 500}},
+        // A title bar of 22 pixels and borders of 1 (openbox's look).
+        FramesCase{"TitleBarAndBorders", {0, 0, 616, 437}, {385, 170}, {616, 235}, {385, 500}, {1, 22, 1, 1},
+                   {618, 0, 387, 193}, {0, 437, 618, 258}, {618, 193, 387, 523}},
+        FramesCase{"ThickFrame", {0, 0, 622, 448}, {385, 170}, {616, 235}, {385, 500}, {4, 30, 4, 4},
+                   {624, 0, 393, 204}, {0, 448, 624, 269}, {624, 204, 393, 534}},
+        // Only a title bar, no borders.
+        FramesCase{"TitleBarOnly", {0, 0, 614, 438}, {385, 170}, {616, 235}, {385, 500}, {0, 24, 0, 0},
+                   {616, 0, 385, 194}, {0, 438, 616, 259}, {616, 194, 385, 524}},
+        // A commands window narrower than the main window: the column
+        // stands right beside the main window.
+        FramesCase{"NarrowCommands", {0, 0, 616, 437}, {385, 170}, {500, 235}, {385, 500}, {1, 22, 1, 1},
+                   {616, 0, 387, 193}, {0, 437, 502, 258}, {616, 193, 387, 523}},
+        // A main window the user moved: the windows follow its frame.
+        FramesCase{"MovedMainWindow", {30, 50, 616, 437}, {385, 170}, {616, 235}, {385, 500}, {1, 22, 1, 1},
+                   {648, 50, 387, 193}, {30, 487, 618, 258}, {648, 243, 387, 523}}),
+    [](const testing::TestParamInfo<FramesCase>& info) { return std::string(info.param.name); });
 
 struct InsideCase {
     const char* name;

@@ -235,6 +235,32 @@ private slots:
         }
     }
 
+    // The buttons of a row share one cut of the font (as the kind buttons
+    // do), each caption whole.
+    void rowsOfButtonsShareOneFont_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("menus") << QStringList{"Move_Left", "Move_Right", "Delete_Current_Menu"};
+        QTest::newRow("items") << QStringList{"Move_Up", "Move_Down"};
+        QTest::newRow("master") << QStringList{"InsertMasterCmd", "InsertItemCmd"};
+    }
+    void rowsOfButtonsShareOneFont()
+    {
+        QFETCH(QStringList, row);
+        pressF11(w.get());
+        QList<QPushButton*> buttons;
+        for (const QString& name : row) {
+            auto* b = es().findChild<QPushButton*>(name);
+            QVERIFY(b);
+            QVERIFY2(showsWholeCaption(b, b->text()), qPrintable(b->text()));
+            buttons << b;
+        }
+        for (QPushButton* b : buttons)
+            QVERIFY2(b->font() == buttons.first()->font(),
+                     qPrintable(QStringLiteral("%1: %2 against %3")
+                                    .arg(b->text(), b->font().toString(), buttons.first()->font().toString())));
+    }
+
     void screenHasItsBackgroundAndTooltip()
     {
         pressF11(w.get());

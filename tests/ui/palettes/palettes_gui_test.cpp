@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QtTest>
@@ -610,6 +611,78 @@ private slots:
         QCOMPARE(int(lefts.size()), columns);
         // Entries run down a column first.
         QCOMPARE(view->visualItemRect(view->item(1)).left(), view->visualItemRect(view->item(0)).left());
+    }
+
+    // A list shows whole columns (no part of a further one at its right
+    // edge, also once scrolled sideways) and whole texts where it has the
+    // room: a long custom command is not cut while the list could hold it.
+    void listsShowWholeColumnsAndTexts_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("main symbols") << "MainSymbols";
+        QTest::newRow("main commands") << "MainCommands";
+        QTest::newRow("main custom") << "MainCustom";
+        QTest::newRow("symbols window") << "SymbolsWindow";
+        QTest::newRow("commands window") << "CommandsWindow";
+        QTest::newRow("custom window") << "CustomWindow";
+    }
+    void listsShowWholeColumnsAndTexts()
+    {
+        QFETCH(QString, list);
+        const bool window = list.endsWith(QLatin1String("Window"));
+        QByteArray custom;
+        for (int i = 0; i < 40; ++i)
+            custom += "cmd" + QByteArray::number(i) + "\r\n";
+        custom += "setMode(\"Exact/Approx\",\"AUTO\")\r\n";
+        Session::Start start = startOn(window ? kLarge : kSmall, {{QStringLiteral("custom.txt"), custom}});
+        start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
+        QVERIFY(w.open(start));
+        QListWidget* view = nullptr;
+        if (list == QLatin1String("MainSymbols")) {
+            w->ViewSymbolsMenu->trigger();
+            view = palettes().frameSymbol()->List1;
+        } else if (list == QLatin1String("MainCommands")) {
+            w->ViewAllCommandsMenu->trigger();
+            view = palettes().frameAllCommands()->List2;
+        } else if (list == QLatin1String("MainCustom")) {
+            w->ViewCustomCommands->trigger();
+            view = palettes().frameCustom()->List3;
+        } else {
+            QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
+            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsForm()->List1
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->List1
+                                                             : palettes().customForm()->List1;
+        }
+        QVERIFY(view->isVisible());
+        QVERIFY(view->count() > 0);
+        const auto check = [&](const char* when) {
+            const QRect visible = view->viewport()->rect();
+            int seen = 0;
+            for (int row = 0; row < view->count(); ++row) {
+                const QRect r = view->visualItemRect(view->item(row));
+                if (!r.intersects(visible))
+                    continue;
+                ++seen;
+                QVERIFY2(visible.contains(r), qPrintable(QStringLiteral("%1: row %2 (%3) cut at the edge")
+                                                             .arg(QLatin1String(when)).arg(row)
+                                                             .arg(view->item(row)->text())));
+                const int text = view->fontMetrics().horizontalAdvance(view->item(row)->text());
+                if (text < visible.width() - 8)
+                    QVERIFY2(text < r.width(), qPrintable(QStringLiteral("%1: %2 cut")
+                                                              .arg(QLatin1String(when), view->item(row)->text())));
+            }
+            QVERIFY(seen > 0);
+        };
+        check("at first");
+        // Scrolled sideways by the user, one step and to the end.
+        QScrollBar* bar = view->horizontalScrollBar();
+        if (bar->maximum() > 0) {
+            view->setFocus();
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            check("one step on");
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            check("at the end");
+        }
     }
 };
 
