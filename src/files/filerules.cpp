@@ -12,6 +12,14 @@ SaveName PlanSaveName(const std::string& typed)
         return plan;
     plan.Shown = NameBeforeFirstDot(typed);
     plan.FileName = DatFileNameFor(typed);
+    if (plan.Shown.empty()) {
+        // ".hidden" would save as the nameless hidden file ".dat": refused,
+        // and the box keeps what was typed.
+        plan.Shown = typed;
+        plan.Problem = kNoNameBeforeDot;
+        plan.What = SaveName::Outcome::Refused;
+        return plan;
+    }
     plan.Problem = FileNameProblem(plan.FileName);
     plan.What = plan.Problem.empty() ? SaveName::Outcome::Write : SaveName::Outcome::Refused;
     return plan;
@@ -30,6 +38,8 @@ std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& pat
     state.Set.CurrentMenu = 1;
     state.Set.CurrentItem = 1;
     std::string proposed = NameBeforeFirstDot(state.CurrentFile);
+    // The set as read is the file's: nothing to save yet.
+    state.setKeptIn(state.CurrentFile);
     state.CurrentFile.clear();
     return proposed;
 }

@@ -14,7 +14,8 @@ namespace barwright {
 struct SaveName {
     enum class Outcome {
         Nothing,  // the box is empty: the button does nothing
-        Refused,  // the name would leave the current folder: Problem says why
+        Refused,  // the name would leave the current folder, or has nothing
+                  // before its first ".": Problem says why
         Write,    // save to FileName
     };
     Outcome What = Outcome::Nothing;
@@ -23,6 +24,7 @@ struct SaveName {
     std::string Problem;
 };
 SaveName PlanSaveName(const std::string& typed);
+inline constexpr const char* kNoNameBeforeDot = "it has no name before its first \".\"";
 
 // A set is written only when its first menu has a stored name.
 bool MenuOneIsNamed(const MenuSet& set);
