@@ -25,6 +25,28 @@ SaveName PlanSaveName(const std::string& typed)
     return plan;
 }
 
+bool ReplacesAnotherFile(const std::filesystem::path& target, const std::filesystem::path& own)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error || !fs::exists(status) || fs::is_directory(status))
+        return false;
+    if (own.empty())
+        return true;
+    if (target == own)
+        return false;
+    // The same file under another spelling (letter case where the system
+    // ignores it, a link).
+    const bool same = fs::equivalent(target, own, error);
+    return error || !same;
+}
+
+std::string ReplaceQuestion(const std::string& fileName)
+{
+    return fileName + " already exists. Replace it?";
+}
+
 bool MenuOneIsNamed(const MenuSet& set)
 {
     return !set.Menus[1].Title.empty();
