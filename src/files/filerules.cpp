@@ -13,9 +13,7 @@ SaveName PlanSaveName(const std::string& typed)
     plan.Shown = NameBeforeFirstDot(typed);
     plan.FileName = DatFileNameFor(typed);
     if (plan.Shown.empty()) {
-        // ".hidden" would save as the nameless hidden file ".dat": refused,
-        // and the box keeps what was typed.
-        plan.Shown = typed;
+        // ".hidden" would save as the nameless hidden file ".dat": refused.
         plan.Problem = kNoNameBeforeDot;
         plan.What = SaveName::Outcome::Refused;
         return plan;

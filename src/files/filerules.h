@@ -20,6 +20,7 @@ struct SaveName {
     };
     Outcome What = Outcome::Nothing;
     std::string Shown;     // what the name box shows: the text cut before its first "."
+                           // (empty only when refused: the box keeps what was typed)
     std::string FileName;  // Shown + ".dat"
     std::string Problem;
 };

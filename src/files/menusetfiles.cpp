@@ -301,7 +301,9 @@ void MenuSetFiles::saveAsClicked()
     const SaveName plan = PlanSaveName(toUtf8(w->FileNameTxt->text()));
     if (plan.What == SaveName::Outcome::Nothing)
         return;
-    w->FileNameTxt->setText(fromUtf8(plan.Shown));
+    // A name refused for having nothing before its "." stays as typed.
+    if (!plan.Shown.empty())
+        w->FileNameTxt->setText(fromUtf8(plan.Shown));
     // A name that would leave the current directory is refused before
     // anything changes.
     if (plan.What == SaveName::Outcome::Refused) {
