@@ -15,6 +15,11 @@
 #include <QtTest>
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "editor/calctext.h"
 #include "editor/editorstate.h"
 #include "editor/mainform.h"
@@ -360,6 +365,36 @@ private slots:
         QVERIFY(none.all.empty());
         QVERIFY(readFile(QStringLiteral("other.dat")).contains("more"));
     }
+
+#ifdef Q_OS_UNIX
+    // What a save killed half-way leaves behind is never listed, and the
+    // next save into the folder removes it; a running program's stays.
+    void leftoversOfKilledSavesGoAtTheNextSave()
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);  // a program that has ended
+        const QString ended = QStringLiteral(".barwright-%1-0000abcd.tmp").arg(child);
+        const QString running = QStringLiteral(".barwright-%1-0000abce.tmp").arg(::getpid());
+        writeFile(ended, "\"half");
+        writeFile(running, "\"half");
+        openFile(QStringLiteral("mine.dat"));
+        w->OpenFileMenu->trigger();
+        w->SaveAsMenu->trigger();
+        for (QListWidget* list : {w.files()->openFileWindow()->FileListing, w.files()->saveAsWindow()->FileListing}) {
+            QStringList listed;
+            for (int r = 0; r < list->count(); ++r)
+                listed << list->item(r)->text();
+            QCOMPARE(listed, (QStringList{QStringLiteral("mine.dat"), QStringLiteral("other.dat")}));
+        }
+        typeKeys(w->Item[2], QStringLiteral("typed"));
+        QTest::keySequence(QApplication::focusWidget(), w->SaveMenu->shortcut());
+        QVERIFY(readFile(QStringLiteral("mine.dat")).contains("typed"));
+        QVERIFY(!QFile::exists(ended));
+        QVERIFY(QFile::exists(running));
+    }
+#endif
 
     // ".hidden" would save as the nameless hidden file ".dat".
     void saveAsRefusesANameWithNothingBeforeItsDot()
