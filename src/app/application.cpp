@@ -81,10 +81,19 @@ Application::Application(const StartOptions& options)
     editor.showCurrentMenu = [main] { main->ShowCurrentMenu(); };
     editor.storeCurrentMenu = [main] { main->StoreCurrentMenu(); };
     editor.generateProgram = [main] { main->GenerateProgram(); };
+    editor.confirmDiscardChanges = [main] { return main->confirmDiscardChanges(); };
     files_ = new MenuSetFiles(std::move(editor), this);
+    // The question's Save. The edit screen is left first: a save stores the
+    // main screen's boxes, which show the set again only then.
+    main->setSaveForQuestion([this] {
+        if (editScreen_ && editScreen_->isVisible())
+            editScreen_->LeaveEditScreen();
+        return files_->saveBeforeDiscarding();
+    });
 
     connect(main->OpenFileMenu, &QAction::triggered, files_, &MenuSetFiles::showOpenFile);
     connect(main->SaveAsMenu, &QAction::triggered, files_, &MenuSetFiles::showSaveAs);
+    connect(main->SaveMenu, &QAction::triggered, files_, [files = files_] { files->Save(); });
     // Clearing the set empties the Save As name box at its place among the
     // clearing steps: a direct connection keeps that order.
     connect(main, &MainForm::menuSetCleared, files_, &MenuSetFiles::clearSaveAsName, Qt::DirectConnection);

@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include "about/display.h"
@@ -40,9 +42,33 @@ int finishOutput(std::ostream& out, std::ostream& err)
     return 1;
 }
 
-// A FILE.dat that is a device or a pipe is refused before it is opened.
+// Arguments that are no command: what was wrong, then the usage line.
+int refuseArguments(std::ostream& err, const std::string& what)
+{
+    err << "barwright: " << what << "\n" << kUsage << "\n";
+    return 2;
+}
+
+// Why a FILE.dat that could not be read was not: the system's reason.
+std::string readFailure(const std::string& setFile)
+{
+    errno = 0;
+    if (std::FILE* f = std::fopen(setFile.c_str(), "rb")) {
+        std::fclose(f);
+        return "the file could not be read";
+    }
+    return errno != 0 ? std::generic_category().message(errno) : std::string("the file could not be read");
+}
+
+// A FILE.dat that does not exist, or is a device or a pipe, is refused
+// before it is opened: a mistyped name must not pass for an empty set.
 bool refuseOddFile(const std::string& setFile, std::ostream& err)
 {
+    std::error_code error;
+    if (!std::filesystem::exists(setFile, error) && !error) {
+        err << "barwright: cannot read " << setFile << ": no such file\n";
+        return true;
+    }
     const std::string problem = NotARegularFile(setFile);
     if (problem.empty())
         return false;
@@ -50,8 +76,31 @@ bool refuseOddFile(const std::string& setFile, std::ostream& err)
     return true;
 }
 
+// Reads FILE.dat for a command; false (the user told why) when it cannot.
+bool readSet(const std::string& setFile, MenuSet& set, std::ostream& err)
+{
+    if (refuseOddFile(setFile, err))
+        return false;
+    if (!ReadMenuSetFile(setFile, set)) {
+        err << "barwright: cannot read " << setFile << ": " << readFailure(setFile) << "\n";
+        return false;
+    }
+    return true;
+}
+
+const char* kKinds = "zentab, std or eqw";
+
+// The word for what is missing after `option`, given the arguments there.
+std::string missingAfter(const std::string& option, std::size_t given)
+{
+    static const char* const printNeeds[] = {"KIND (zentab, std or eqw)", "FILE.dat"};
+    static const char* const exportNeeds[] = {"KIND (zentab, std or eqw)", "FILE.dat", "OUT.89p, OUT.9xp or OUT.v2p"};
+    const char* what = option == "--print-program" ? printNeeds[given] : exportNeeds[given];
+    return option + " needs " + what;
+}
+
 // --export-program KIND FILE.dat OUT [--name NAME]: arguments already
-// counted. Refused arguments exit 2, a file that cannot be read or written 1.
+// checked. Refused names exit 2, a file that cannot be read or written 1.
 int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::ostream& err)
 {
     const std::string& setFile = args[2];
@@ -65,19 +114,41 @@ int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::o
         err << "barwright: \"" << name << "\" cannot name a program. " << kProgramNameRule << "\n";
         return 2;
     }
-    if (refuseOddFile(setFile, err))
-        return 1;
     MenuSet set;
-    if (!ReadMenuSetFile(setFile, set)) {
-        err << "barwright: cannot read " << setFile << "\n";
+    if (!readSet(setFile, set, err))
         return 1;
-    }
     const ExportOutcome outcome = WriteProgramFile(outFile, name, ProgramLines(set, kind));
     if (outcome.status != ExportStatus::Written) {
         err << "barwright: " << outcome.message << "\n";
         return 1;
     }
     return 0;
+}
+
+// The arguments of --print-program and --export-program: exit code 2 with
+// what was wrong, or nothing when they are right.
+std::optional<int> checkArguments(const std::vector<std::string>& args, std::ostream& err)
+{
+    const std::string& option = args[0];
+    const bool exporting = option == "--export-program";
+    const std::size_t needed = exporting ? 4 : 3;
+    if (args.size() >= 2 && !kindFromName(args[1]))
+        return refuseArguments(err, "unknown program kind: " + args[1] + " (use " + kKinds + ")");
+    if (args.size() < needed)
+        return refuseArguments(err, missingAfter(option, args.size() - 1));
+    if (args.size() == needed)
+        return std::nullopt;
+    const std::string& extra = args[needed];
+    if (exporting && extra == "--name") {
+        if (args.size() == needed + 1)
+            return refuseArguments(err, "--name needs NAME");
+        if (args.size() == needed + 2)
+            return std::nullopt;
+        return refuseArguments(err, "unexpected argument: " + args[needed + 2]);
+    }
+    if (exporting && extra.rfind("--", 0) == 0)
+        return refuseArguments(err, "unknown option: " + extra);
+    return refuseArguments(err, "unexpected argument: " + extra);
 }
 
 }  // namespace
@@ -89,7 +160,9 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
 
     const std::string& option = args[0];
     errno = 0;  // so that a failed write tells its own reason
-    if (option == "--help" && args.size() == 1) {
+    if ((option == "--help" || option == "--version") && args.size() > 1)
+        return refuseArguments(err, "unexpected argument: " + args[1]);
+    if (option == "--help") {
         out << kUsage << "\n\n"
             << "Without options, opens the toolbar menu editor; barwright FILE.dat opens\n"
             << "it with that menu set, and the set's folder as the working folder.\n"
@@ -108,30 +181,24 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             << "  --version                      show the version\n";
         return finishOutput(out, err);
     }
-    if (option == "--version" && args.size() == 1) {
+    if (option == "--version") {
         out << "barwright " << BARWRIGHT_VERSION << "\n";
         return finishOutput(out, err);
     }
-    if (option == "--print-program" && args.size() == 3) {
-        if (const auto kind = kindFromName(args[1])) {
-            // A missing or unreadable file reads as the empty set; a device
-            // or a pipe is refused.
-            if (refuseOddFile(args[2], err))
-                return 1;
-            MenuSet set;
-            ReadMenuSetFile(args[2], set);
-            const std::string program = GenerateProgram(set, *kind);
-            errno = 0;
-            out.write(program.data(), static_cast<std::streamsize>(program.size()));
-            return finishOutput(out, err);
-        }
-    }
-    if (option == "--export-program" && (args.size() == 4 || (args.size() == 6 && args[4] == "--name"))) {
-        if (const auto kind = kindFromName(args[1]))
-            return exportProgram(*kind, args, err);
-    }
-    err << kUsage << "\n";
-    return 2;
+    if (option != "--print-program" && option != "--export-program")
+        return refuseArguments(err, "unknown option: " + option);
+    if (const auto refused = checkArguments(args, err))
+        return refused;
+    const ToolbarKind kind = *kindFromName(args[1]);
+    if (option == "--export-program")
+        return exportProgram(kind, args, err);
+    MenuSet set;
+    if (!readSet(args[2], set, err))
+        return 1;
+    const std::string program = GenerateProgram(set, kind);
+    errno = 0;
+    out.write(program.data(), static_cast<std::streamsize>(program.size()));
+    return finishOutput(out, err);
 }
 
 std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args)

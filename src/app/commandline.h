@@ -14,7 +14,10 @@ namespace barwright {
 // when the arguments ask for command-line work (--print-program,
 // --export-program, --help, --version, or an unknown --option), nothing when the windows should start.
 // Output that cannot be written (a full disk, a closed pipe) exits 1 with
-// one line on `err`; so does a FILE.dat that is a device or a pipe.
+// one line on `err`; so does a FILE.dat that does not exist ("no such
+// file"), cannot be read, or is a device or a pipe. Arguments that are no
+// command (an unknown option, a wrong kind, a missing or extra argument)
+// exit 2 with a line that says what was wrong, then the usage line.
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The menu-set file the windows open at start-up (`barwright FILE.dat`, or

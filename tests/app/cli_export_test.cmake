@@ -40,7 +40,8 @@ foreach(case "2;--export-program;std;${EXAMPLES}/worked.dat;${WORK}/x.txt"
              "1;--export-program;std;${EXAMPLES}/worked.dat;${WORK}/no-folder/x.89p")
   list(POP_FRONT case expected)
   execute_process(COMMAND ${BARWRIGHT} ${case} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL expected OR NOT out STREQUAL "" OR NOT err MATCHES "^[^\n]+\n$")
+  # Arguments that are no command add the usage line.
+  if(NOT rc EQUAL expected OR NOT out STREQUAL "" OR NOT err MATCHES "^barwright: [^\n]+\n(usage: [^\n]+\n)?$")
     message(FATAL_ERROR "'${case}': rc=${rc} out=[${out}] err=[${err}]")
   endif()
 endforeach()

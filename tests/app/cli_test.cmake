@@ -10,15 +10,17 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
   message(FATAL_ERROR "print-program std: rc=${rc}\nout=[${out}]\nerr=[${err}]")
 endif()
 
+# A mistyped name is refused, not printed as the empty set's program.
 execute_process(COMMAND ${BARWRIGHT} --print-program eqw ${EXAMPLES}/no-such-file.dat
-  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:EndTBar:Return:EndPrgm")
-  message(FATAL_ERROR "missing file: rc=${rc} out=[${out}]")
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT out STREQUAL "" OR NOT err STREQUAL "barwright: cannot read ${EXAMPLES}/no-such-file.dat: no such file\n")
+  message(FATAL_ERROR "missing file: rc=${rc} out=[${out}] err=[${err}]")
 endif()
 
+# What was wrong, then the usage line.
 foreach(args "--print-program;bogus;x.dat" "--print-program;std" "--frobnicate")
   execute_process(COMMAND ${BARWRIGHT} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^usage: barwright[^\n]*\n$")
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^barwright: [^\n]+\nusage: barwright[^\n]*\n$")
     message(FATAL_ERROR "bad arguments '${args}': rc=${rc} out=[${out}] err=[${err}]")
   endif()
 endforeach()

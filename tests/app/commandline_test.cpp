@@ -34,23 +34,50 @@ TEST(CommandLine, PrintsTheProgramOfEachKindWithoutATrailingNewline)
     EXPECT_NE(eqw.out.find("Lbl b2:ins(\"cos(x)\"):return:EndPrgm"), std::string::npos);
 }
 
-TEST(CommandLine, AMissingFileGivesTheEmptySetsProgram)
+// A mistyped name must not pass for the empty set's program.
+TEST(CommandLine, AMissingFileIsRefusedWithItsName)
 {
-    const Outcome r = run({"--print-program", "std", "/no/such/file.dat"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, GenerateStandardMenu(MenuSet{}));
+    for (const char* kind : {"std", "zentab", "eqw"}) {
+        const Outcome r = run({"--print-program", kind, "/no/such/file.dat"});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "barwright: cannot read /no/such/file.dat: no such file\n");
+    }
+    const Outcome r = run({"--export-program", "std", "/no/such/file.dat", ::testing::TempDir() + "/never.89p"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "barwright: cannot read /no/such/file.dat: no such file\n");
 }
 
-TEST(CommandLine, WrongArgumentsPrintOneUsageLineAndExitTwo)
+// One line that says what was wrong, then the usage line.
+TEST(CommandLine, WrongArgumentsSayWhatWasWrongThenTheUsageAndExitTwo)
 {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--print-program"}, {"--print-program", "std"}, {"--print-program", "Std", kWorked},
-             {"--print-program", "std", kWorked, "extra"}, {"--bogus"}, {"--help", "x"}}) {
-        const Outcome r = run(args);
-        EXPECT_EQ(r.code, 2) << args[0];
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const std::string out = ::testing::TempDir() + "/never.89p";
+    for (const Case& c : std::vector<Case>{
+             {{"--print-program"}, "--print-program needs KIND (zentab, std or eqw)"},
+             {{"--print-program", "std"}, "--print-program needs FILE.dat"},
+             {{"--print-program", "Std", kWorked}, "unknown program kind: Std (use zentab, std or eqw)"},
+             {{"--print-program", "Std"}, "unknown program kind: Std (use zentab, std or eqw)"},
+             {{"--print-program", "std", kWorked, "extra"}, "unexpected argument: extra"},
+             {{"--export-program", "std", kWorked}, "--export-program needs OUT.89p, OUT.9xp or OUT.v2p"},
+             {{"--export-program", "std", kWorked, out, "--name"}, "--name needs NAME"},
+             {{"--export-program", "std", kWorked, out, "--nam", "tb"}, "unknown option: --nam"},
+             {{"--export-program", "std", kWorked, out, "tb"}, "unexpected argument: tb"},
+             {{"--export-program", "std", kWorked, out, "--name", "tb", "x"}, "unexpected argument: x"},
+             {{"--bogus"}, "unknown option: --bogus"},
+             {{"--help", "x"}, "unexpected argument: x"},
+             {{"--version", "--help"}, "unexpected argument: --help"}}) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.said;
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("usage: barwright", 0), 0u);
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        const std::size_t end = r.err.find('\n');
+        ASSERT_NE(end, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.substr(0, end), "barwright: " + c.said);
+        EXPECT_EQ(r.err.rfind("usage: barwright", end + 1), end + 1) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
     }
 }
 
@@ -104,7 +131,7 @@ protected:
 TEST(CommandLine, OutputThatCannotBeWrittenExitsOneWithOneLine)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--print-program", "zentab", kWorked}, {"--print-program", "eqw", "/no/such/file.dat"},
+             {"--print-program", "zentab", kWorked}, {"--print-program", "eqw", kWorked},
              {"--version"}, {"--help"}}) {
         FailingBuf buf;
         std::ostream out(&buf);

@@ -92,22 +92,27 @@ TEST(ExportCommandLine, RefusedArgumentsExitTwoWithOneLine)
         std::vector<std::string> args;
         std::string errStarts;
     };
+    // Arguments that are no command end in the usage line; names that
+    // cannot serve say why in one line.
     const Case cases[] = {
-        {{"--export-program", "std", kWorked}, "usage: barwright"},
-        {{"--export-program", "Std", kWorked, out}, "usage: barwright"},
-        {{"--export-program", "std", kWorked, out, "--name"}, "usage: barwright"},
-        {{"--export-program", "std", kWorked, out, "--nam", "tb"}, "usage: barwright"},
-        {{"--export-program", "std", kWorked, out, "--name", "tb", "x"}, "usage: barwright"},
+        {{"--export-program", "std", kWorked}, "barwright: --export-program needs OUT"},
+        {{"--export-program", "Std", kWorked, out}, "barwright: unknown program kind: Std"},
+        {{"--export-program", "std", kWorked, out, "--name"}, "barwright: --name needs NAME"},
+        {{"--export-program", "std", kWorked, out, "--nam", "tb"}, "barwright: unknown option: --nam"},
+        {{"--export-program", "std", kWorked, out, "--name", "tb", "x"}, "barwright: unexpected argument: x"},
         {{"--export-program", "std", kWorked, (folder.path() / "p.txt").string()}, "barwright: "},
         {{"--export-program", "std", kWorked, out, "--name", "1st"}, "barwright: \"1st\" cannot name a program."},
         {{"--export-program", "std", kWorked, out, "--name", "ninechars"}, "barwright: \"ninechars\""},
     };
-    for (const Case& c : cases) {
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
         const Outcome r = run(c.args);
         EXPECT_EQ(r.code, 2) << c.args.back();
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind(c.errStarts, 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        const bool usage = k < 5;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), usage ? 2 : 1) << r.err;
+        EXPECT_EQ(r.err.find("\nusage: barwright") != std::string::npos, usage) << r.err;
         EXPECT_TRUE(isEmptyFolder(folder.path())) << c.args.back();
     }
     const Outcome badName = run(cases[6].args);

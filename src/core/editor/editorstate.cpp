@@ -1,5 +1,7 @@
 #include "core/editor/editorstate.h"
 
+#include <algorithm>
+
 
 namespace barwright {
 
@@ -8,9 +10,37 @@ std::string WindowCaption(const std::string& fileName)
     return fileName.empty() ? std::string("Barwright") : "Barwright - " + fileName;
 }
 
+bool SameStoredSet(const MenuSet& a, const MenuSet& b)
+{
+    if (a.MenuCount != b.MenuCount)
+        return false;
+    for (int m = 1; m <= a.MenuCount && m <= kMaxMenus; ++m)
+        if (!(a.Menus[m] == b.Menus[m]))
+            return false;
+    return true;
+}
+
+bool AddsDoubleQuote(std::string_view before, std::string_view after)
+{
+    const auto quotes = [](std::string_view s) { return std::count(s.begin(), s.end(), '"'); };
+    return quotes(after) > quotes(before);
+}
+
 void EditorState::clearMenuSet()
 {
     Set.clear();
+    setKeptIn({});
+}
+
+bool EditorState::setChanged() const
+{
+    return !SameStoredSet(Set, kept_);
+}
+
+void EditorState::setKeptIn(const std::string& fileName)
+{
+    kept_ = Set;
+    SetFile = fileName;
 }
 
 void EditorState::storeCurrentMenu(const std::string& title, const ItemTexts& items)

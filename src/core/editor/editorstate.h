@@ -33,6 +33,26 @@ struct BoxRef {
 // last opened or saved.
 std::string WindowCaption(const std::string& fileName);
 
+// The question before a changed set is emptied or replaced (File > New,
+// Open, the end of the program).
+inline constexpr std::string_view kSaveChangesQuestion = "Save changes to the menu set?";
+
+// Whether two sets would be written as the same file: the same number of
+// menus, and the same name, items and descriptions in each of them.
+bool SameStoredSet(const MenuSet& a, const MenuSet& b);
+
+// Text a menu name, item or description box refuses, as the prompt line
+// says it: a double quote ends the text when the file is read back and ends
+// the calculator string early in the program.
+inline constexpr std::string_view kNoDoubleQuotes = "Quotes (\") are not allowed";
+// A character that has no calculator byte (中, an emoji): the prompt line
+// says this, followed by the character.
+inline constexpr std::string_view kNoCalculatorCharacter = "Not on the calculator: ";
+// Whether an edit that turns a box's `before` into `after` (bytes) brings
+// in a double quote. A text read from a file may hold some already: it can
+// still be edited, as long as no new one comes in.
+bool AddsDoubleQuote(std::string_view before, std::string_view after);
+
 class EditorState {
 public:
     using ItemTexts = std::array<std::string, kEditedItems + 1>;          // 1..10
@@ -66,8 +86,23 @@ public:
     std::string CurrentFile;
     std::string FileName;
 
-    // Empties menus 1..8 and puts the editor on menu 1, item 1.
+    // The file the set was last loaded from or saved to (empty: none since
+    // the set was last emptied). File > Save writes to it.
+    std::string SetFile;
+
+    // Empties menus 1..8 and puts the editor on menu 1, item 1. The empty
+    // set counts as unchanged and belongs to no file.
     void clearMenuSet();
+
+    // Whether the set differs from what it was when it was last emptied,
+    // loaded or saved: a stored name, item or description, a move or a
+    // deletion on the edit screen, an item inserted from the master list.
+    // Paging, choosing a kind and storing texts the set already holds
+    // change nothing.
+    bool setChanged() const;
+    // The set as it stands was just read from, or written to, `fileName`:
+    // it is unchanged from now on and File > Save writes to that file.
+    void setKeptIn(const std::string& fileName);
 
     // The menu name and items 1..10 of the boxes go into the current menu;
     // the first free record joins the set when it is stored.
@@ -109,6 +144,9 @@ public:
 
     // The program text of the selected kind, built from menus 1..MenuCount.
     std::string generateProgram() const;
+
+private:
+    MenuSet kept_;  // the set as last emptied, loaded or saved
 };
 
 }  // namespace barwright

@@ -12,9 +12,37 @@ SaveName PlanSaveName(const std::string& typed)
         return plan;
     plan.Shown = NameBeforeFirstDot(typed);
     plan.FileName = DatFileNameFor(typed);
+    if (plan.Shown.empty()) {
+        // ".hidden" would save as the nameless hidden file ".dat": refused.
+        plan.Problem = kNoNameBeforeDot;
+        plan.What = SaveName::Outcome::Refused;
+        return plan;
+    }
     plan.Problem = FileNameProblem(plan.FileName);
     plan.What = plan.Problem.empty() ? SaveName::Outcome::Write : SaveName::Outcome::Refused;
     return plan;
+}
+
+bool ReplacesAnotherFile(const std::filesystem::path& target, const std::filesystem::path& own)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error || !fs::exists(status) || fs::is_directory(status))
+        return false;
+    if (own.empty())
+        return true;
+    if (target == own)
+        return false;
+    // The same file under another spelling (letter case where the system
+    // ignores it, a link).
+    const bool same = fs::equivalent(target, own, error);
+    return error || !same;
+}
+
+std::string ReplaceQuestion(const std::string& fileName)
+{
+    return fileName + " already exists. Replace it?";
 }
 
 bool MenuOneIsNamed(const MenuSet& set)
@@ -30,6 +58,8 @@ std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& pat
     state.Set.CurrentMenu = 1;
     state.Set.CurrentItem = 1;
     std::string proposed = NameBeforeFirstDot(state.CurrentFile);
+    // The set as read is the file's: nothing to save yet.
+    state.setKeptIn(state.CurrentFile);
     state.CurrentFile.clear();
     return proposed;
 }

@@ -14,15 +14,26 @@ namespace barwright {
 struct SaveName {
     enum class Outcome {
         Nothing,  // the box is empty: the button does nothing
-        Refused,  // the name would leave the current folder: Problem says why
+        Refused,  // the name would leave the current folder, or has nothing
+                  // before its first ".": Problem says why
         Write,    // save to FileName
     };
     Outcome What = Outcome::Nothing;
     std::string Shown;     // what the name box shows: the text cut before its first "."
+                           // (empty only when refused: the box keeps what was typed)
     std::string FileName;  // Shown + ".dat"
     std::string Problem;
 };
 SaveName PlanSaveName(const std::string& typed);
+inline constexpr const char* kNoNameBeforeDot = "it has no name before its first \".\"";
+
+// Whether saving to `target` would replace a file other than `own` (the
+// file the set came from or was last saved to; empty for none): Save As
+// then asks first. A folder of that name is no file to replace (the save
+// fails on its own).
+bool ReplacesAnotherFile(const std::filesystem::path& target, const std::filesystem::path& own);
+// The question, for the file name `fileName`.
+std::string ReplaceQuestion(const std::string& fileName);
 
 // A set is written only when its first menu has a stored name.
 bool MenuOneIsNamed(const MenuSet& set);

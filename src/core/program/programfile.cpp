@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 #include "core/program/tifilesapi.h"
+#include "core/files/wholefile.h"
 
 namespace barwright {
 namespace {
@@ -40,29 +40,6 @@ CalcModel libraryModel(CalculatorModel model)
     default:
         return CALC_TI89;
     }
-}
-
-// A name beside `target` that no file has yet, created empty so that no one
-// else takes it; empty with `error` set when the folder cannot be written.
-std::string createTemporaryBeside(const std::string& target, std::error_code& error)
-{
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.part", static_cast<unsigned>(random()));
-        const std::string name = target + suffix;
-        errno = 0;
-        if (std::FILE* f = std::fopen(name.c_str(), "wbx")) {
-            std::fclose(f);
-            return name;
-        }
-        if (errno != EEXIST) {
-            error = std::error_code(errno ? errno : EIO, std::generic_category());
-            return {};
-        }
-    }
-    error = std::make_error_code(std::errc::file_exists);
-    return {};
 }
 
 // Writes one program variable into `path` with libtifiles.
@@ -218,21 +195,16 @@ ExportOutcome WriteProgramFile(const std::string& fileName, const std::string& n
                                                   " bytes) is too large for a calculator variable (at most " +
                                                   std::to_string(kMaxVariableBody + 2) + " bytes).");
 
-    const std::string cannotWrite = "Cannot write " + fileName;
-    std::error_code error;
-    const std::string temporary = createTemporaryBeside(fileName, error);
-    if (temporary.empty())
-        return failed(ExportStatus::CannotWrite, cannotWrite + ": " + error.message() + ".");
-    if (!writeVariable(temporary, *model, *programName, data)) {
-        std::filesystem::remove(temporary, error);
-        return failed(ExportStatus::CannotWrite, cannotWrite + ": the file could not be written whole.");
-    }
-    std::filesystem::rename(temporary, fileName, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return failed(ExportStatus::CannotWrite, cannotWrite + ": " + error.message() + ".");
-    }
+    // Written beside the file under a short name of its own and put in its
+    // place whole.
+    const std::string reason =
+        WriteWholeFileBy(fileName, [&](const std::filesystem::path& temporary) -> std::string {
+            if (!writeVariable(temporary.string(), *model, *programName, data))
+                return "the file could not be written whole";
+            return {};
+        });
+    if (!reason.empty())
+        return failed(ExportStatus::CannotWrite, "Cannot write " + fileName + ": " + reason + ".");
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/text/calccharset.h"
+#include "core/editor/editorstate.h"
 
 namespace barwright {
 namespace {
@@ -49,34 +50,65 @@ QString toClipboardText(const std::string& bytes)
     return fromU16(CalcToWindows1252(bytes));
 }
 
-CalcTextValidator::CalcTextValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes)
+CalcTextValidator::CalcTextValidator(int maxBytes, QObject* parent, Quotes quotes)
+    : QValidator(parent), maxBytes_(maxBytes), quotes_(quotes)
 {
-    // The length of what the box holds before each edit: an edit is
-    // validated before the box announces its new text.
+    // What the box holds before each edit: an edit is validated before the
+    // box announces its new text.
     if (auto* box = qobject_cast<QLineEdit*>(parent)) {
-        shownBytes_ = glyphsToBytes(box->text()).size();
-        connect(box, &QLineEdit::textChanged, this,
-                [this](const QString& text) { shownBytes_ = glyphsToBytes(text).size(); });
+        remember(box->text());
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { remember(text); });
     }
+}
+
+void CalcTextValidator::remember(const QString& text)
+{
+    shown_ = glyphsToBytes(text);
+}
+
+QString FirstCharacterWithoutByte(const QString& text)
+{
+    const std::u16string units = text.toStdU16String();
+    for (std::size_t k = 0; k < units.size();) {
+        const CalcGlyphSpan span = CalcGlyphAt(units, k);
+        std::size_t end = span.end;
+        // A surrogate pair without a byte is one character all the same.
+        if (end - span.start == 1 && QChar::isHighSurrogate(units[span.start]) && end < units.size() &&
+            QChar::isLowSurrogate(units[end]))
+            ++end;
+        if (!CalcFromGlyphs(std::u16string_view(units).substr(span.start, end - span.start)))
+            return QString::fromStdU16String(units.substr(span.start, end - span.start));
+        k = end;
+    }
+    return {};
 }
 
 QValidator::State CalcTextValidator::validate(QString& input, int&) const
 {
     const auto bytes = fromGlyphs(input);
-    if (!bytes)
+    if (!bytes) {
+        refusal_ = QString::fromUtf8(kNoCalculatorCharacter.data(), static_cast<qsizetype>(kNoCalculatorCharacter.size())) +
+                   FirstCharacterWithoutByte(input);
         return Invalid;
+    }
+    if (quotes_ == RefuseDoubleQuotes && AddsDoubleQuote(shown_, *bytes)) {
+        refusal_ = QString::fromUtf8(kNoDoubleQuotes.data(), static_cast<qsizetype>(kNoDoubleQuotes.size()));
+        return Invalid;
+    }
     if (maxBytes_ > 0 && bytes->size() > static_cast<std::size_t>(maxBytes_)) {
         // A text longer than the box allows can come from a file. It may be
         // edited down, never up: otherwise not even a deletion would pass.
-        if (bytes->size() > shownBytes_)
+        if (bytes->size() > shown_.size()) {
+            refusal_.clear();
             return Invalid;
+        }
     }
     return Acceptable;
 }
 
 void CalcTextValidator::expect(const QString& text)
 {
-    shownBytes_ = glyphsToBytes(text).size();
+    remember(text);
 }
 
 void SetCalcText(QLineEdit* box, const QString& glyphs)

@@ -164,23 +164,55 @@ void MenuSetFiles::LoadFile()
 
 bool MenuSetFiles::SaveFile()
 {
+    // The name box as it stands ("" included, which saves as ".dat").
+    return saveTo(DatFileNameFor(toUtf8(saveAsWindow()->FileNameTxt->text())), saveAs_);
+}
+
+bool MenuSetFiles::saveTo(const std::string& fileName, QWidget* over)
+{
     // What the focused box holds counts, as if it had been left: a name
     // typed into menu 1's box names the set.
     editor_.commitFocusedBox();
     if (!MenuOneIsNamed(editor_.state->Set)) {
-        tell(saveAs_, QString::fromUtf8(kNothingSavedNoName),
+        tell(over, QString::fromUtf8(kNothingSavedNoName),
              QStringLiteral("Type a name into \"Menu:\" on menu 1, then save again."));
         return false;
     }
     editor_.storeCurrentMenu();
     editor_.generateProgram();
-    // The box as it stands ("" included, which saves as ".dat").
-    const std::string fileName = DatFileNameFor(toUtf8(saveAsWindow()->FileNameTxt->text()));
     if (const std::string problem = FileNameProblem(fileName); !problem.empty()) {
-        tellFailure(saveAs_, QStringLiteral("Cannot save the menu set as"), fromUtf8(fileName), fromUtf8(problem));
+        tellFailure(over, QStringLiteral("Cannot save the menu set as"), fromUtf8(fileName), fromUtf8(problem));
         return false;
     }
+    messageOver_ = over;
     return SaveMenu2Disk(fromUtf8(fileName));
+}
+
+bool MenuSetFiles::Save()
+{
+    const std::string file = editor_.state->SetFile;
+    if (file.empty()) {
+        showSaveAs();
+        return false;
+    }
+    const bool written = saveTo(file, editor_.window);
+    refreshSaveAsList();
+    if (written)
+        setCaption(fromUtf8(file));
+    return written;
+}
+
+bool MenuSetFiles::saveBeforeDiscarding()
+{
+    if (!editor_.state->SetFile.empty())
+        return Save();
+    // No file yet: the Save As window, waited for until it goes (saved,
+    // cancelled or closed).
+    SaveAsWindow* w = saveAsWindow();
+    const int before = savesMade_;
+    w->hide();
+    w->exec();
+    return savesMade_ != before;
 }
 
 bool MenuSetFiles::SaveMenu2Disk(const QString& name)
@@ -192,9 +224,12 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
     // The reason is the system's own ("No space left on device").
     const std::string reason = WriteWholeFile(localPath(name), WriteMenuSet(state.Set));
     if (!reason.empty()) {
-        tellFailure(saveAs_, QStringLiteral("Could not save the menu set to"), name, fromUtf8(reason));
+        tellFailure(messageOver_, QStringLiteral("Could not save the menu set to"), name, fromUtf8(reason));
         return false;
     }
+    // The set is this file's now: nothing to lose, and File > Save writes here.
+    state.setKeptIn(state.FileName);
+    ++savesMade_;
     return true;
 }
 
@@ -234,6 +269,9 @@ bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
         tellFailure(over, QStringLiteral("Could not open"), name, fromUtf8(problem));
         return false;
     }
+    // A changed set is not replaced without a question.
+    if (editor_.confirmDiscardChanges && !editor_.confirmDiscardChanges())
+        return false;
     setCaption(name);
     editor_.state->CurrentFile = toUtf8(name);
     LoadFile();
@@ -323,13 +361,27 @@ void MenuSetFiles::saveAsClicked()
     const SaveName plan = PlanSaveName(toUtf8(w->FileNameTxt->text()));
     if (plan.What == SaveName::Outcome::Nothing)
         return;
-    w->FileNameTxt->setText(fromUtf8(plan.Shown));
+    // A name refused for having nothing before its "." stays as typed.
+    if (!plan.Shown.empty())
+        w->FileNameTxt->setText(fromUtf8(plan.Shown));
     // A name that would leave the current directory is refused before
     // anything changes.
     if (plan.What == SaveName::Outcome::Refused) {
         tellFailure(w, QStringLiteral("Cannot save the menu set as"), fromUtf8(plan.FileName),
                     fromUtf8(plan.Problem));
         return;
+    }
+    // Another set's file is not replaced without a question; the set's own
+    // file is. Asked only when there is a set to write.
+    editor_.commitFocusedBox();
+    if (MenuOneIsNamed(editor_.state->Set) &&
+        ReplacesAnotherFile(localPath(fromUtf8(plan.FileName)), localPath(fromUtf8(editor_.state->SetFile)))) {
+        QMessageBox ask(QMessageBox::Warning, kCaption, fromUtf8(ReplaceQuestion(plan.FileName)),
+                        QMessageBox::Yes | QMessageBox::No, w);
+        ask.setDefaultButton(QMessageBox::No);
+        ask.setEscapeButton(QMessageBox::No);
+        if (ask.exec() != QMessageBox::Yes)
+            return;
     }
     const bool written = SaveFile();
     refreshSaveAsList();

@@ -24,6 +24,9 @@ struct MenuSetEditor {
     std::function<void()> showCurrentMenu;   // the current menu into the boxes
     std::function<void()> storeCurrentMenu;  // the name and item boxes into the current menu
     std::function<void()> generateProgram;   // the program box rebuilt
+    // Asked before another set replaces this one: false keeps the set
+    // (the user cancelled, or the save they chose was not made).
+    std::function<bool()> confirmDiscardChanges;
 };
 
 class MenuSetFiles : public QObject {
@@ -48,6 +51,15 @@ public:
     // the Save As box. Returns whether the file was written; when it was
     // not, the user has been told why.
     bool SaveFile();
+    // File > Save: the set goes to the file it was loaded from or last
+    // saved to, as Save As would write it there, without a window; with no
+    // such file the Save As window opens instead. Returns whether the file
+    // was written.
+    bool Save();
+    // The Save of the question before a changed set goes: as Save, but
+    // with no file yet the Save As window is waited for. Returns whether
+    // the set was written.
+    bool saveBeforeDiscarding();
     // Deletes the file named by CurrentFile. Returns false when it could not
     // be deleted (the user has been told why).
     bool DeleteFile();
@@ -85,6 +97,7 @@ public slots:
 private:
     bool SaveMenu2Disk(const QString& fileName);
     bool openNamed(const QString& name, QWidget* over);
+    bool saveTo(const std::string& fileName, QWidget* over);
     void openClicked();
     void deleteClicked();
     void saveAsClicked();
@@ -101,6 +114,8 @@ private:
     bool fileActionsEnabled_ = true;
     QString saveAsName_;  // what the Save As box proposes
     std::function<QString(QWidget*, const QString&)> folderChooser_;
+    int savesMade_ = 0;   // files written, counted
+    QPointer<QWidget> messageOver_;  // the window a failed write is told over
 };
 
 }  // namespace barwright

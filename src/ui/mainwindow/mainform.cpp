@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <algorithm>
 
 #include "ui/common/calcclipboard.h"
@@ -364,6 +365,11 @@ void MainForm::selectKind(int k)
 
 void MainForm::CopyToClipboard()
 {
+    // As a click on the button, whose press takes the focus from the box
+    // being typed in: what the focused box holds is stored first (F7 and
+    // the menu entry leave the focus where it is). With the focus in the
+    // program box, its hand edits are copied as they stand.
+    commitFocusedBox();
     // The box as it stands, edits included, as the single bytes it holds.
     CopyCalcBytes(tiprogram->bytes());
 }
@@ -372,14 +378,19 @@ void MainForm::CopyToClipboard()
 
 void MainForm::NewMenuSet()
 {
+    if (!confirmDiscardChanges())
+        return;
     ClearMenuSet();
     setWindowTitle(QString::fromStdString(WindowCaption({})));
 }
 
 void MainForm::ExitProgram()
 {
+    // A changed set is not lost without a question.
+    if (!confirmDiscardChanges())
+        return;
     // Ends the event loop without closing any window: no close handler runs
-    // and nothing is asked or saved.
+    // and nothing is saved.
     hide();
     QCoreApplication::exit(0);
 }
@@ -420,8 +431,65 @@ void MainForm::StartLinkscope()
                          tr("Linkscope could not be started.\n\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
+bool MainForm::confirmDiscardChanges()
+{
+    commitFocusedBox();
+    if (!state_.setChanged())
+        return true;
+    QMessageBox ask(QMessageBox::Warning, kCaption,
+                    QString::fromUtf8(kSaveChangesQuestion.data(), static_cast<qsizetype>(kSaveChangesQuestion.size())),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return saveForQuestion_ && saveForQuestion_() && !state_.setChanged();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainForm::setSaveForQuestion(std::function<bool()> save)
+{
+    saveForQuestion_ = std::move(save);
+}
+
+void MainForm::watchSessionEnd()
+{
+    // A change after the session's end was answered is asked about again.
+    connect(this, &MainForm::menuSetChanged, this, [this] { mayGoUnasked_ = false; });
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+            // The session is asked for a question only when there is one.
+            commitFocusedBox();
+            if (state_.setChanged() && !endOfSession(manager.allowsInteraction()))
+                manager.cancel();
+            manager.release();
+        });
+    }
+#endif
+}
+
+bool MainForm::endOfSession(bool mayAsk)
+{
+    if (!mayAsk)
+        return true;
+    if (!confirmDiscardChanges())
+        return false;
+    mayGoUnasked_ = true;
+    return true;
+}
+
 void MainForm::closeEvent(QCloseEvent* event)
 {
+    // Closing by the close box or the system menu, or at the session's end.
+    if (!mayGoUnasked_ && !confirmDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     emit closing();
     QMainWindow::closeEvent(event);
 }

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,24 @@ public:
     // whoever follows the set that it changed.
     void notifyMenuSetChanged();
 
+    // To be called before anything empties or replaces the set (File > New,
+    // opening a file, an import, the end of the program). The focused box
+    // is committed first; then, when the set changed since it was last
+    // emptied, loaded or saved, the user is asked "Save changes to the menu
+    // set?" with Save, Discard and Cancel. Returns true when the set may go:
+    // nothing to lose, Discard, or Save and the save was made. Returns false
+    // on Cancel and when the save failed or was refused; the set is then as
+    // it was.
+    bool confirmDiscardChanges();
+    // What the question's Save does: saves as File > Save does and returns
+    // whether the set was written. Without one, Save keeps the set.
+    void setSaveForQuestion(std::function<bool()> save);
+    // The end of the desktop session (logout): with `mayAsk` the question
+    // above is asked. Returns false when the user cancelled (the session
+    // is told to stay). After an answer that lets the set go, the window
+    // closes without asking again.
+    bool endOfSession(bool mayAsk);
+
     // Lets the menu entries' shortcuts win inside `box` (every box of this
     // window is set up so already): Ctrl+A, Ctrl+C, Ctrl+D, Ctrl+S and the
     // function keys run their entries instead of their text-box meaning.
@@ -129,6 +148,7 @@ public:
     QMenu* FileMenubar = nullptr;
     QAction* NewMenubar = nullptr;
     QAction* OpenFileMenu = nullptr;
+    QAction* SaveMenu = nullptr;           // "Save": to the set's own file, else Save As
     QAction* SaveAsMenu = nullptr;
     QAction* ExitMenubar = nullptr;
     QMenu* MenuMenubar = nullptr;
@@ -180,6 +200,7 @@ protected:
 private:
     void buildScreen();
     void buildMenus();
+    void watchSessionEnd();
     void setupCalcBox(QLineEdit* box, int maxBytes);
     void storeAndRebuildIfNamed();
     void turnPage(bool (EditorState::*step)());
@@ -203,6 +224,8 @@ private:
     QString linkscopePath_;
     std::optional<int> screenHeightTwips_;
     bool skipNextProgramRelease_ = false;
+    std::function<bool()> saveForQuestion_;
+    bool mayGoUnasked_ = false;  // the session's end was answered; cleared by any change
     bool hadFocus_ = false;  // a box of the window has had the focus
 };
 

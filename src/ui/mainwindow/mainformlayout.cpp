@@ -88,6 +88,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     buildScreen();
     buildMenus();
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    watchSessionEnd();
 }
 
 QRect MainForm::twipsRect(int left, int top, int width, int height) const
@@ -103,7 +104,15 @@ QRect MainForm::twipsRect(int left, int top, int width, int height) const
 void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
 {
     box->setFont(calcFont(8.25));
-    box->setValidator(new CalcTextValidator(maxBytes, box));
+    // A double quote would cut the text when the file is read back and end
+    // the calculator's string early: refused, as a character the calculator
+    // does not have is; the prompt line says why.
+    auto* validator = new CalcTextValidator(maxBytes, box, CalcTextValidator::RefuseDoubleQuotes);
+    box->setValidator(validator);
+    connect(box, &QLineEdit::inputRejected, this, [this, validator] {
+        if (const QString why = validator->refusal(); !why.isEmpty())
+            comments->setText(why);
+    });
     box->installEventFilter(this);
     routeMenuShortcuts(box);
     UseCalcEditing(box);
@@ -276,6 +285,7 @@ void MainForm::buildMenus()
     FileMenubar = menu(QStringLiteral("&File"), "FileMenubar");
     NewMenubar = entry(FileMenubar, QStringLiteral("New"), "NewMenubar", Qt::Key_F2);
     OpenFileMenu = entry(FileMenubar, QStringLiteral("Open"), "OpenFileMenu", Qt::Key_F3);
+    SaveMenu = entry(FileMenubar, QStringLiteral("Save"), "SaveMenu", QKeySequence(Qt::SHIFT | Qt::Key_F4));
     SaveAsMenu = entry(FileMenubar, QStringLiteral("Save As"), "SaveAsMenu", Qt::Key_F4);
     ExitMenubar = entry(FileMenubar, QStringLiteral("Exit"), "ExitMenubar", {});
 
@@ -309,6 +319,8 @@ void MainForm::buildMenus()
     OnlineHelp = entry(helpmenubar, QStringLiteral("Online Help / Linkscope"), "OnlineHelp", Qt::Key_F1);
     aboutmenu = entry(helpmenubar, QStringLiteral("About"), "aboutmenu", {});
 
+    // Save is there whenever Save As is (not on the edit screen).
+    connect(SaveAsMenu, &QAction::enabledChanged, SaveMenu, &QAction::setEnabled);
     connect(NewMenubar, &QAction::triggered, this, &MainForm::NewMenuSet);
     connect(ExitMenubar, &QAction::triggered, this, &MainForm::ExitProgram);
     connect(PreviousMenubar, &QAction::triggered, this, &MainForm::PreviousMenu);

@@ -4,6 +4,14 @@
 
 #include "core/editor/editorstate.h"
 #include "core/screen/twips.h"
+#include "core/editscreen/masterlist.h"
+#include "core/editscreen/moves.h"
+#include "core/files/datfile.h"
+#include "core/files/filerules.h"
+#include "common/tempfolder.h"
+
+#include <fstream>
+#include <functional>
 
 using namespace barwright;
 
@@ -263,6 +271,171 @@ TEST(EditorState, ClearingTheNameOfAStoredMenuKeepsTheOldName)
     EXPECT_FALSE(s.leaveBox(kTitle, boxesWith("", 1, "changed")));
     EXPECT_EQ(s.Set.Menus[1].Title, "menu1");
     EXPECT_EQ(s.Set.Menus[1].Items[1], "x");
+}
+
+// Whether the set changed since it was last emptied, loaded or saved: each
+// case starts from a set of two named menus just saved, standing on menu 1,
+// does one thing, and says whether there is something to lose.
+struct ChangeCase {
+    const char* name;
+    std::function<void(EditorState&)> act;
+    bool changed;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class SetChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(SetChanges, FollowWhatASaveWouldWrite)
+{
+    EditorState s = stateWith(2, 1);
+    s.Set.Menus[1].Descriptions[1][1] = "d";
+    s.setKeptIn("two.dat");
+    ASSERT_FALSE(s.setChanged());
+    GetParam().act(s);
+    EXPECT_EQ(s.setChanged(), GetParam().changed);
+}
+
+namespace {
+
+EditorState::Boxes boxesOf(const EditorState& s)
+{
+    EditorState::Boxes b;
+    const ToolbarMenu& m = s.Set.current();
+    b.Title = m.Title;
+    for (int i = 1; i <= kEditedItems; ++i)
+        b.Items[i] = m.Items[i];
+    b.Descriptions = m.Descriptions[s.Set.CurrentItem];
+    return b;
+}
+
+MasterList masterWithOneItem()
+{
+    MasterList list;
+    ToolbarMenu menu;
+    menu.Items[1] = "sin(";
+    menu.Descriptions[1][1] = "sine";
+    list.insert(menu, 1);
+    return list;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorState, SetChanges,
+    ::testing::Values(
+        ChangeCase{"Nothing", [](EditorState&) {}, false},
+        ChangeCase{"NameStored", [](EditorState& s) { s.storeCurrentMenu("other", items({{1, "x"}})); }, true},
+        ChangeCase{"ItemStored", [](EditorState& s) { s.storeCurrentMenu("menu1", items({{1, "x"}, {2, "y"}})); },
+                   true},
+        ChangeCase{"SameTextsStoredAgain",
+                   [](EditorState& s) {
+                       EditorState::Boxes b = boxesOf(s);
+                       s.leaveBox({BoxKind::Item, 1}, b);
+                       s.leaveBox({BoxKind::Description, 1}, b);
+                   },
+                   false},
+        ChangeCase{"DescriptionStored",
+                   [](EditorState& s) {
+                       EditorState::Boxes b = boxesOf(s);
+                       b.Descriptions[2] = "new";
+                       s.leaveBox({BoxKind::Description, 2}, b);
+                   },
+                   true},
+        ChangeCase{"EditedBackToWhatWasSaved",
+                   [](EditorState& s) {
+                       s.storeCurrentMenu("other", items({{1, "x"}}));
+                       s.storeCurrentMenu("menu1", items({{1, "x"}}));
+                   },
+                   false},
+        ChangeCase{"NewMenuNamed",
+                   [](EditorState& s) {
+                       s.Set.CurrentMenu = 3;
+                       s.storeCurrentMenu("third", {});
+                   },
+                   true},
+        ChangeCase{"PageTurnsAndKind",
+                   [](EditorState& s) {
+                       s.pageNext();
+                       s.pageNext();
+                       s.pagePrevious();
+                       s.selectItem(5);
+                       s.Kind = ToolbarKind::Eqw;
+                   },
+                   false},
+        ChangeCase{"MenuMovedOnTheEditScreen", [](EditorState& s) { MoveMenuRight(s.Set); }, true},
+        ChangeCase{"MenuMovedThereAndBack",
+                   [](EditorState& s) {
+                       MoveMenuRight(s.Set);
+                       MoveMenuLeft(s.Set);
+                   },
+                   false},
+        ChangeCase{"ItemMovedOnTheEditScreen", [](EditorState& s) { MoveItemDown(s.Set); }, true},
+        ChangeCase{"MenuDeleted", [](EditorState& s) { DeleteCurrentMenu(s.Set); }, true},
+        ChangeCase{"ItemInsertedFromTheMasterList",
+                   [](EditorState& s) { ASSERT_TRUE(masterWithOneItem().insertInto(1, s.Set)); }, true},
+        ChangeCase{"SavedAfterAnEdit",
+                   [](EditorState& s) {
+                       s.storeCurrentMenu("other", items({{1, "x"}}));
+                       s.setKeptIn("other.dat");
+                   },
+                   false},
+        ChangeCase{"EmptiedAfterAnEdit",
+                   [](EditorState& s) {
+                       s.storeCurrentMenu("other", items({{1, "x"}}));
+                       s.clearMenuSet();
+                   },
+                   false},
+        ChangeCase{"LoadedAfterAnEdit",
+                   [](EditorState& s) {
+                       s.storeCurrentMenu("other", items({{1, "x"}}));
+                       test::TempFolder dir;
+                       MenuSet onDisk;
+                       onDisk.Menus[1].Title = "disk";
+                       onDisk.MenuCount = 1;
+                       std::ofstream(dir / "disk.dat", std::ios::binary) << WriteMenuSet(onDisk);
+                       s.clearMenuSet();
+                       s.CurrentFile = "disk.dat";
+                       LoadCurrentFile(s, dir / "disk.dat");
+                       EXPECT_EQ(s.Set.Menus[1].Title, "disk");
+                   },
+                   false},
+        ChangeCase{"LoadedThenEdited",
+                   [](EditorState& s) {
+                       test::TempFolder dir;
+                       s.clearMenuSet();
+                       s.CurrentFile = "missing.dat";
+                       LoadCurrentFile(s, dir / "missing.dat");
+                       s.storeCurrentMenu("typed", {});
+                   },
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorState, TheSetKnowsTheFileItCameFromOrWentTo)
+{
+    EditorState s = stateWith(1, 1);
+    EXPECT_EQ(s.SetFile, "");
+    s.setKeptIn("a.dat");
+    EXPECT_EQ(s.SetFile, "a.dat");
+    s.clearMenuSet();
+    EXPECT_EQ(s.SetFile, "");
+
+    test::TempFolder dir;
+    s.CurrentFile = "a.b.dat";
+    LoadCurrentFile(s, dir / "a.b.dat");  // missing: the empty set, still that file's
+    EXPECT_EQ(s.SetFile, "a.b.dat");
+}
+
+TEST(EditorState, ANewDoubleQuoteIsRefusedOneReadFromAFileStays)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        bool adds;
+    };
+    for (const Case& c : {Case{"", "\"", true}, Case{"ab", "a\"b", true}, Case{"a\"b", "a\"bc", false},
+                          Case{"a\"b", "a\"", false}, Case{"a\"b", "\"a\"b", true}, Case{"x", "xy", false}})
+        EXPECT_EQ(AddsDoubleQuote(c.before, c.after), c.adds) << c.before << " -> " << c.after;
 }
 
 TEST(Twips, ConvertToTheNearestPixel)

@@ -44,10 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"Plain", "abc", SaveName::Outcome::Write, "abc", "abc.dat"},
                       PlanCase{"OtherExtension", "abc.txt", SaveName::Outcome::Write, "abc", "abc.dat"},
                       PlanCase{"TwoDots", "a.b.dat", SaveName::Outcome::Write, "a", "a.dat"},
-                      PlanCase{"LeadingDot", ".x", SaveName::Outcome::Write, "", ".dat"},
+                      // Nothing before the first ".": no nameless hidden ".dat".
+                      PlanCase{"LeadingDot", ".x", SaveName::Outcome::Refused, "", ".dat"},
+                      PlanCase{"OnlyADot", ".", SaveName::Outcome::Refused, "", ".dat"},
                       PlanCase{"Folder", "sub/abc", SaveName::Outcome::Refused, "sub/abc", "sub/abc.dat"},
-                      // The cut comes first: the dot of ".." goes, the separator stays.
-                      PlanCase{"Parent", "../abc", SaveName::Outcome::Write, "", ".dat"},
+                      // The cut comes first: nothing is left before the dot of "..".
+                      PlanCase{"Parent", "../abc", SaveName::Outcome::Refused, "", ".dat"},
                       PlanCase{"Control", std::string("a\tb"), SaveName::Outcome::Refused, "a\tb", "a\tb.dat"}),
     [](const auto& info) { return std::string(info.param.name); });
 

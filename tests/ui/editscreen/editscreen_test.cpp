@@ -671,7 +671,11 @@ private slots:
         const std::string file = masterLine("kept", {"d"});
         QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
         useSet(w.get(), setOf({"A"}));
-        w->NewMenubar->trigger();
+        {
+            test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
+            w->NewMenubar->trigger();
+            QCOMPARE(discard.all.size(), std::size_t(1));
+        }
         pressF11(w.get());
         QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("kept")});
         QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));

@@ -436,10 +436,13 @@ private slots:
         QTest::mouseClick(save->Command1, Qt::LeftButton);
 
         if (typed.startsWith(QLatin1String(".."))) {
-            // "../x" is cut before its first "." to nothing: the plain file
-            // ".dat" in this folder, as any name starting with a dot.
-            QVERIFY(!answerer.shown.seen);
-            QVERIFY(QFile::exists(QStringLiteral(".dat")));
+            // "../x" is cut before its first "." to nothing: refused as any
+            // name starting with a dot, and no nameless ".dat" is written.
+            QVERIFY(answerer.shown.seen);
+            QVERIFY2(answerer.shown.text.contains(QStringLiteral("no name before its first")),
+                     qPrintable(answerer.shown.text));
+            QVERIFY(!QFile::exists(QStringLiteral(".dat")));
+            QCOMPARE(save->FileNameTxt->text(), typed);
             return;
         }
         QVERIFY(answerer.shown.seen);

@@ -550,11 +550,14 @@ private slots:
             w->tiprogram->setPlainText(toGlyphs("[" + byte + "]"));
             QTest::keyClick(w->tiprogram, Qt::Key_F7);
             QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
-            // Pasted into the name box, over what it holds.
+            // Pasted into the name box, over what it holds; a double quote,
+            // which would break the file and the program, is refused there.
             w->Title->setFocus(Qt::OtherFocusReason);
+            w->Title->setText(QStringLiteral("kept"));
             w->Title->selectAll();
             QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY2(bytesOf(w->Title) == "[" + byte + "]", qPrintable(QString::number(b)));
+            QVERIFY2(bytesOf(w->Title) == (b == '"' ? std::string("kept") : "[" + byte + "]"),
+                     qPrintable(QString::number(b)));
             // Pasted into the program box.
             w->tiprogram->setFocus(Qt::OtherFocusReason);
             w->tiprogram->selectAll();

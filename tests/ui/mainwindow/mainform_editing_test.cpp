@@ -6,6 +6,7 @@
 
 #include "core/program/generators.h"
 #include "ui/mainformfixture.h"
+#include "ui/messageboxes.h"
 
 using namespace barwright;
 using namespace barwright::test;
@@ -425,10 +426,16 @@ private slots:
         w->setWindowTitle(QStringLiteral("Barwright - sample.dat"));
         QCOMPARE(cleared.count(), 0);
 
-        if (byKey)
-            QTest::keyClick(w->Item[3], Qt::Key_F2);
-        else
-            w->NewMenubar->trigger();
+        // The set changed: New asks first, and goes on after Discard.
+        {
+            test::BoxAnswerer discard(QMessageBox::Discard);
+            if (byKey)
+                QTest::keyClick(w->Item[3], Qt::Key_F2);
+            else
+                w->NewMenubar->trigger();
+            QCOMPARE(discard.all.size(), std::size_t(1));
+            QCOMPARE(discard.all[0].text, QStringLiteral("Save changes to the menu set?"));
+        }
 
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
@@ -520,8 +527,7 @@ private slots:
         }
         QTRY_COMPARE(QApplication::focusWidget(), w->Title);
         QCOMPARE(w->state().Set.MenuCount, 0);
-        QTest::keyClick(w->Title, Qt::Key_F7);  // copies without leaving the box
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("No Menu Entered"));
+        QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));  // nothing rebuilt either
         // A real move still stores.
         clickInto(w->Item[1]);
         QCOMPARE(w->state().Set.Menus[1].Title, "Alg");
@@ -620,7 +626,10 @@ private slots:
         step("kind chosen");
         QTest::keyClick(w->Item[1], Qt::Key_F6);
         step("page turned");
-        QTest::keyClick(w->Item[1], Qt::Key_F2);
+        {
+            test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
+            QTest::keyClick(w->Item[1], Qt::Key_F2);
+        }
         step("set emptied");
     }
 
