@@ -8,13 +8,16 @@
 #include "files/regularfile.h"
 #include "generate/generators.h"
 #include "generate/programfile.h"
+#include "generate/programimport.h"
+#include "palettes/wholefile.h"
 
 namespace barwright {
 namespace {
 
 constexpr const char* kUsage =
     "usage: barwright [--print-program zentab|std|eqw FILE.dat] "
-    "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] [--help] [--version]";
+    "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] "
+    "[--import-program FILE OUT.dat] [--help] [--version]";
 
 std::optional<ToolbarKind> kindFromName(const std::string& name)
 {
@@ -80,6 +83,40 @@ int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::o
     return 0;
 }
 
+// Whether `name` ends in ".dat", in any case.
+bool namesDatFile(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return extension == ".dat";
+}
+
+// --import-program FILE OUT.dat: the kind read goes to `err`; a refused
+// program or a file that cannot be written exits 1, a name for OUT that is
+// no .dat file 2 (it may be the program file, named in the wrong order).
+int importProgram(const std::string& programFile, const std::string& outFile, std::ostream& err)
+{
+    if (!namesDatFile(outFile)) {
+        err << "barwright: " << outFile << ": the menu set is written to a file whose name ends in .dat\n";
+        return 2;
+    }
+    const ImportedProgram imported = ImportProgramFile(programFile);
+    if (!imported.Accepted) {
+        err << "barwright: cannot import " << programFile << ": " << imported.Problem << "\n";
+        return 1;
+    }
+    if (const std::string reason = WriteWholeFile(outFile, WriteMenuSet(imported.Set)); !reason.empty()) {
+        err << "barwright: cannot write " << outFile << ": " << reason << "\n";
+        return 1;
+    }
+    err << "barwright: " << programFile << ": " << KindCaption(imported.Kind) << " (" << KindOptionName(imported.Kind)
+        << "), " << imported.Set.MenuCount << (imported.Set.MenuCount == 1 ? " menu" : " menus") << "\n";
+    return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -103,6 +140,11 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             << "                                 .9xp (TI-92 Plus), .v2p (Voyage 200). NAME\n"
             << "                                 is the program's name on the calculator\n"
             << "                                 (default: from FILE.dat, else toolbar)\n"
+            << "  --import-program FILE OUT.dat  read a toolbar program (a .89p, .9xp or .v2p\n"
+            << "                                 program file, or a text file holding the\n"
+            << "                                 program) back into a menu set, written to\n"
+            << "                                 OUT.dat; the kind read is told on standard\n"
+            << "                                 error\n"
             << "  --help                         show this help\n"
             << "  --version                      show the version\n";
         return finishOutput(out, err);
@@ -129,6 +171,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         if (const auto kind = kindFromName(args[1]))
             return exportProgram(*kind, args, err);
     }
+    if (option == "--import-program" && args.size() == 3)
+        return importProgram(args[1], args[2], err);
     err << kUsage << "\n";
     return 2;
 }
