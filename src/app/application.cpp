@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <filesystem>
 
 #include "about/frmabout.h"
@@ -11,6 +12,7 @@
 #include "editscreen/editscreen.h"
 #include "files/menusetfiles.h"
 #include "generate/exportprogramdialog.h"
+#include "generate/importprogramdialog.h"
 #include "preview/previewwindow.h"
 #include "palettes/palettes.h"
 
@@ -72,6 +74,8 @@ Application::Application(const StartOptions& options) : main_(std::make_unique<M
     connect(main->aboutmenu, &QAction::triggered, this, &Application::showAbout);
 
     connect(main->exportProgramMenu, &QAction::triggered, this, [this] { exportProgram(); });
+    connect(main->importProgramMenu, &QAction::triggered, this, [this] { importProgram(); });
+    connect(main->importClipboardMenu, &QAction::triggered, this, &Application::importFromClipboard);
 
     // The preview exists only while it is open, so a closed preview costs
     // nothing at any edit.
@@ -103,6 +107,11 @@ EditScreen& Application::editScreen()
         main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
         connect(editScreen_, &EditScreen::showingChanged, files_,
                 [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+        // Nor may an import replace it.
+        connect(editScreen_, &EditScreen::showingChanged, main, [main](bool showing) {
+            main->importProgramMenu->setEnabled(!showing);
+            main->importClipboardMenu->setEnabled(!showing);
+        });
     }
     return *editScreen_;
 }
@@ -170,6 +179,31 @@ void Application::exportProgram(bool nativeDialog)
     ExportProgramDialog dialog(main);
     dialog.setNativeFileDialog(nativeDialog);
     dialog.run(main->state().Set, main->state().Kind, setFile);
+}
+
+void Application::importProgram(bool nativeDialog)
+{
+    ImportProgramDialog dialog(main_.get());
+    dialog.setNativeFileDialog(nativeDialog);
+    QString fileName;
+    if (const std::optional<ImportedProgram> program = dialog.fromFile(&fileName))
+        putImported(*program, fileName);
+}
+
+void Application::importFromClipboard()
+{
+    ImportProgramDialog dialog(main_.get());
+    if (const std::optional<ImportedProgram> program = dialog.fromClipboard())
+        putImported(*program, {});
+}
+
+void Application::putImported(const ImportedProgram& program, const QString& fileName)
+{
+    // The set goes in as a loaded file's does; then the kind it was read as
+    // is selected, which rebuilds the program box in that kind.
+    MainForm* main = main_.get();
+    if (files_->ImportSet(program.Set, fileName))
+        main->ProgramOption[static_cast<int>(program.Kind)]->click();
 }
 
 Application::~Application()

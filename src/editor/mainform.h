@@ -130,6 +130,7 @@ public:
     QAction* NewMenubar = nullptr;
     QAction* OpenFileMenu = nullptr;
     QAction* SaveAsMenu = nullptr;
+    QAction* importProgramMenu = nullptr;  // "Import Program...": a toolbar program read back into a set
     QAction* ExitMenubar = nullptr;
     QMenu* MenuMenubar = nullptr;
     QAction* PreviousMenubar = nullptr;
@@ -145,6 +146,7 @@ public:
     QMenu* CalculatorMenubar = nullptr;
     QAction* clipboardmenubar = nullptr;
     QAction* exportProgramMenu = nullptr;  // "Export Program File...": a variable file for link programs
+    QAction* importClipboardMenu = nullptr;  // "Import from Clipboard": the program on the clipboard read back
     QMenu* helpmenubar = nullptr;
     QAction* OnlineHelp = nullptr;
     QAction* aboutmenu = nullptr;

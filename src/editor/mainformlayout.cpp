@@ -276,6 +276,8 @@ void MainForm::buildMenus()
     NewMenubar = entry(FileMenubar, QStringLiteral("New"), "NewMenubar", Qt::Key_F2);
     OpenFileMenu = entry(FileMenubar, QStringLiteral("Open"), "OpenFileMenu", Qt::Key_F3);
     SaveAsMenu = entry(FileMenubar, QStringLiteral("Save As"), "SaveAsMenu", Qt::Key_F4);
+    importProgramMenu = entry(FileMenubar, QStringLiteral("Import Program..."), "importProgramMenu",
+                              QKeySequence(Qt::CTRL | Qt::Key_I));
     ExitMenubar = entry(FileMenubar, QStringLiteral("Exit"), "ExitMenubar", {});
 
     MenuMenubar = menu(QStringLiteral("&Menu"), "MenuMenubar");
@@ -303,6 +305,8 @@ void MainForm::buildMenus()
                              Qt::Key_F7);
     exportProgramMenu = entry(CalculatorMenubar, QStringLiteral("Export Program File..."), "exportProgramMenu",
                               Qt::Key_F8);
+    importClipboardMenu =
+        entry(CalculatorMenubar, QStringLiteral("Import from Clipboard"), "importClipboardMenu", {});
 
     helpmenubar = menu(QStringLiteral("&Help"), "helpmenubar");
     OnlineHelp = entry(helpmenubar, QStringLiteral("Online Help / Linkscope"), "OnlineHelp", Qt::Key_F1);

@@ -154,6 +154,25 @@ void MenuSetFiles::LoadFile()
     setSaveAsName(fromUtf8(proposed));
 }
 
+bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
+{
+    if (!fileActionsEnabled_)
+        return false;
+    // The steps of LoadFile, with the imported menus in place of the file's.
+    EditorState& state = *editor_.state;
+    editor_.clearMenuSet();
+    for (int m = 1; m <= kMaxMenus; ++m)
+        state.Set.Menus[m] = m <= set.MenuCount ? set.Menus[m] : ToolbarMenu{};
+    state.Set.MenuCount = set.MenuCount;
+    state.Set.CurrentMenu = 1;
+    state.Set.CurrentItem = 1;
+    editor_.showCurrentMenu();
+    editor_.generateProgram();
+    setCaption(fileName);
+    setSaveAsName(fromUtf8(NameBeforeFirstDot(toUtf8(fileName))));
+    return true;
+}
+
 bool MenuSetFiles::SaveFile()
 {
     // What the focused box holds counts, as if it had been left: a name
