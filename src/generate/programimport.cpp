@@ -1,5 +1,6 @@
 #include "generate/programimport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -32,12 +33,14 @@ struct Refused {
     throw Refused{std::move(reason)};
 }
 
-// A text quoted in a message, its start only when it is long.
+// A text quoted in a message, its start only when it is long or runs on
+// past a line end (the message is one line).
 std::string shown(std::string_view text)
 {
-    if (text.size() <= kSnippet)
+    const std::size_t end = std::min(text.find_first_of("\r\n"), kSnippet);
+    if (end >= text.size())
         return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kSnippet)) + "...\"";
+    return "\"" + std::string(text.substr(0, end)) + "...\"";
 }
 
 std::string menuNamed(int menu, std::string_view title)

@@ -295,6 +295,8 @@ TEST(ProgramImport, RefusalsSayWhy)
          bytes(":():Prgm:[[\"a\",\"b\"][\"x\"]]»templib:convlib(templib):DelVar templib:DispHome:EndPrgm"),
          "1 strings in row 2 and 2 menu names"},
         {"a text a menu-set file cannot hold", tooLong, "holds at most 4096"},
+        {"a line end in a text quoted in the reason", ":():Prgm:Custom:Title\"a\r\nb\"x:EndCustm:EndPrgm",
+         "\"Title\"a...\" stands where \"EndCustm\" belongs"},
         {"more after EndPrgm", ":():Prgm:Custom:EndCustm:EndPrgm:Disp 1", "more after \"EndPrgm\""},
         {"no EndPrgm", ":():Prgm:Custom:Title\"a\":EndCustm", "ends where \"EndPrgm\" belongs"},
         {"an EQW item past ten", ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:"
