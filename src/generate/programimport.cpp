@@ -573,6 +573,35 @@ std::optional<std::string> programFileText(const std::filesystem::path& path, st
     return text;
 }
 
+// UTF-8 to UTF-16; nothing when the bytes are no UTF-8.
+std::optional<std::u16string> fromUtf8(std::string_view in)
+{
+    std::u16string out;
+    std::size_t k = 0;
+    while (k < in.size()) {
+        const auto b = static_cast<unsigned char>(in[k]);
+        const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || k + extra >= in.size() + (extra == 0 ? 1 : 0))
+            return std::nullopt;
+        char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
+        for (int j = 1; j <= extra; ++j) {
+            const auto next = static_cast<unsigned char>(in[k + j]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (next & 0x3F);
+        }
+        k += 1 + extra;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
 bool looksLikeProgramFile(const std::filesystem::path& path, const std::string& head)
 {
     return ModelForFileName(path.filename().string()).has_value() || head.rfind("**TI", 0) == 0;
@@ -633,6 +662,17 @@ ImportedProgram ImportProgramFile(const std::filesystem::path& path)
         if (!text)
             return refusedWith(problem);
         return ImportProgram(*text);
+    }
+    // A text file is calculator bytes (Windows-1252), as Barwright and the
+    // link programs write it; one that opens with UTF-8's byte-order mark
+    // is UTF-8 text, whose characters are looked up.
+    static constexpr std::string_view kUtf8Mark("\xEF\xBB\xBF");
+    if (bytes.rfind(kUtf8Mark, 0) == 0) {
+        const std::optional<std::u16string> text = fromUtf8(std::string_view(bytes).substr(kUtf8Mark.size()));
+        const std::optional<std::string> calc = text ? ProgramBytesFromWindows1252(*text) : std::nullopt;
+        if (!calc)
+            return refusedWith("The file is marked as UTF-8 text but holds a character that no calculator has.");
+        return ImportProgram(*calc);
     }
     return ImportProgram(bytes);
 }

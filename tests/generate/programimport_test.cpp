@@ -367,6 +367,33 @@ TEST(ProgramImport, ReadsProgramFilesAndTextFiles)
         ASSERT_TRUE(fromText.Accepted) << fromText.Problem;
         EXPECT_EQ(GenerateProgram(fromText.Set, kind), GenerateProgram(set, kind));
     }
+    // A text saved as UTF-8 with its byte-order mark (as editors write a
+    // program copied from a web page) reads as the characters it shows.
+    const auto utf8 = [](std::u16string_view text) {
+        std::string out = "\xEF\xBB\xBF";
+        for (char16_t c : text) {
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+            } else if (c < 0x800) {
+                out += static_cast<char>(0xC0 | (c >> 6));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (c >> 12));
+                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return out;
+    };
+    const fs::path marked = folder.path() / "marked.txt";
+    const std::string zentab = GenerateZentabMatrix(set);
+    std::ofstream(marked, std::ios::binary) << utf8(CalcToWindows1252(zentab));
+    const ImportedProgram fromUtf8 = ImportProgramFile(marked);
+    ASSERT_TRUE(fromUtf8.Accepted) << fromUtf8.Problem;
+    EXPECT_EQ(GenerateZentabMatrix(fromUtf8.Set), zentab);
+    std::ofstream(marked, std::ios::binary) << utf8(u":():Prgm:Custom:Title\"\u4E2D\":EndCustm:EndPrgm");
+    EXPECT_FALSE(ImportProgramFile(marked).Accepted);
+
     const ImportedProgram fixture = ImportProgramFile(fs::path(GENERATE_FIXTURES) / "one-item.89p");
     ASSERT_TRUE(fixture.Accepted) << fixture.Problem;
     EXPECT_EQ(fixture.Kind, ToolbarKind::Standard);
