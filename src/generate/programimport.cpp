@@ -607,6 +607,8 @@ bool looksLikeProgramFile(const std::filesystem::path& path, const std::string& 
     return ModelForFileName(path.filename().string()).has_value() || head.rfind("**TI", 0) == 0;
 }
 
+ImportedProgram importFile(const std::filesystem::path& path);
+
 }  // namespace
 
 ImportedProgram ImportProgram(std::string_view program)
@@ -645,6 +647,19 @@ std::optional<std::string> ProgramTextOfVariable(std::string_view data, std::str
 
 ImportedProgram ImportProgramFile(const std::filesystem::path& path)
 {
+    try {
+        return importFile(path);
+    } catch (const std::exception&) {
+        // A name the system's code page cannot spell for libtifiles, or no
+        // memory for the file.
+        return refusedWith("It cannot be read.");
+    }
+}
+
+namespace {
+
+ImportedProgram importFile(const std::filesystem::path& path)
+{
     if (const std::string odd = NotARegularFile(path); !odd.empty())
         return refusedWith("It cannot be read: " + odd + ".");
     std::string bytes;
@@ -676,6 +691,8 @@ ImportedProgram ImportProgramFile(const std::filesystem::path& path)
     }
     return ImportProgram(bytes);
 }
+
+}  // namespace
 
 std::optional<std::string> ProgramBytesFromWindows1252(std::u16string_view text)
 {

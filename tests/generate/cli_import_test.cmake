@@ -42,7 +42,8 @@ endforeach()
 # exit 2.
 file(WRITE ${WORK}/other.txt ":():Prgm:Disp \"hello\":EndPrgm")
 file(WRITE ${WORK}/open.txt ":():Prgm:Custom:Title\"Alg:EndCustm:EndPrgm")
-foreach(case "1;--import-program;${WORK}/other.txt;${WORK}/x.dat"
+foreach(case "1;--import-program;${WORK}/worked-std.txt;${WORK}/no-folder/x.dat"
+             "1;--import-program;${WORK}/other.txt;${WORK}/x.dat"
              "1;--import-program;${WORK}/open.txt;${WORK}/x.dat"
              "1;--import-program;${WORK}/missing.txt;${WORK}/x.dat"
              "2;--import-program;${WORK}/other.txt"
