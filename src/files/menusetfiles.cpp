@@ -159,6 +159,8 @@ bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
     if (!fileActionsEnabled_)
         return false;
     // The steps of LoadFile, with the imported menus in place of the file's.
+    // The set belongs to no menu-set file yet: the program file named in
+    // the caption is never written as one.
     EditorState& state = *editor_.state;
     editor_.clearMenuSet();
     for (int m = 1; m <= kMaxMenus; ++m)

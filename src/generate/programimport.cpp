@@ -8,7 +8,6 @@
 
 #include "editor/calccharset.h"
 #include "files/regularfile.h"
-#include "generate/programfile.h"
 #include "generate/tifilesapi.h"
 #include "palettes/fieldreader.h"
 
@@ -602,9 +601,11 @@ std::optional<std::u16string> fromUtf8(std::string_view in)
     return out;
 }
 
-bool looksLikeProgramFile(const std::filesystem::path& path, const std::string& head)
+// A calculator file begins with its signature ("**TI89**", "**TI92P*");
+// a file without one is read as text, whatever its name.
+bool isCalculatorFile(const std::string& head)
 {
-    return ModelForFileName(path.filename().string()).has_value() || head.rfind("**TI", 0) == 0;
+    return head.rfind("**TI", 0) == 0;
 }
 
 ImportedProgram importFile(const std::filesystem::path& path);
@@ -671,7 +672,7 @@ ImportedProgram importFile(const std::filesystem::path& path)
                            std::to_string(kLongestProgramFile) + " bytes).");
     if (outcome != ReadOutcome::Read)
         return refusedWith("It cannot be read.");
-    if (looksLikeProgramFile(path, bytes)) {
+    if (isCalculatorFile(bytes)) {
         std::string problem;
         const std::optional<std::string> text = programFileText(path, problem);
         if (!text)

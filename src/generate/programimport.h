@@ -39,8 +39,8 @@ ImportedProgram ImportProgram(std::string_view program);
 std::optional<std::string> ProgramTextOfVariable(std::string_view data, std::string& problem);
 
 // Reads a file holding a program: a calculator program file (.89p, .9xp,
-// .v2p, or any file that begins with a calculator file's signature), read
-// with libtifiles, or else a text file holding the program's bytes.
+// .v2p: a file that begins with a calculator file's signature), read with
+// libtifiles, or else a text file holding the program's bytes.
 ImportedProgram ImportProgramFile(const std::filesystem::path& path);
 
 // Windows-1252 text (a program copied from a text that is not ours) back to

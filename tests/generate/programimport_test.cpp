@@ -406,6 +406,13 @@ TEST(ProgramImport, ReadsProgramFilesAndTextFiles)
     EXPECT_FALSE(refused.Accepted);
     EXPECT_NE(refused.Problem.find("no calculator program file"), std::string::npos) << refused.Problem;
 
+    // A text program under a program file's name is read as the text it is.
+    const fs::path misnamed = folder.path() / "text.89p";
+    std::ofstream(misnamed, std::ios::binary) << GenerateStandardMenu(set);
+    const ImportedProgram fromMisnamed = ImportProgramFile(misnamed);
+    ASSERT_TRUE(fromMisnamed.Accepted) << fromMisnamed.Problem;
+    EXPECT_EQ(GenerateStandardMenu(fromMisnamed.Set), GenerateStandardMenu(set));
+
     const ImportedProgram missing = ImportProgramFile(folder.path() / "missing.txt");
     EXPECT_FALSE(missing.Accepted);
     EXPECT_FALSE(missing.Problem.empty());
