@@ -89,7 +89,7 @@ void ImportProgramDialog::tell(const QString& text, const QString& reason)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Barwright"), text, QMessageBox::Ok, parent_);
     box.setObjectName(QStringLiteral("importRefused"));
-    box.setInformativeText(reason + QStringLiteral("\nThe menu set you are editing is unchanged."));
+    box.setInformativeText(reason + QStringLiteral("\n\nThe menu set you are editing is unchanged."));
     box.exec();
 }
 
