@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "ui/editscreen/editscreen.h"
 #include "ui/files/menusetfiles.h"
 #include "ui/export/exportprogramdialog.h"
+#include "ui/export/importprogramdialog.h"
 #include "ui/preview/previewwindow.h"
 #include "ui/palettes/palettes.h"
 #include "core/files/recentsets.h"
@@ -125,6 +127,8 @@ Application::Application(const StartOptions& options)
     connect(main->aboutmenu, &QAction::triggered, this, &Application::showAbout);
 
     connect(main->exportProgramMenu, &QAction::triggered, this, [this] { exportProgram(); });
+    connect(main->importProgramMenu, &QAction::triggered, this, [this] { importProgram(); });
+    connect(main->importClipboardMenu, &QAction::triggered, this, &Application::importFromClipboard);
 
     // The preview exists only while it is open, so a closed preview costs
     // nothing at any edit.
@@ -266,6 +270,11 @@ EditScreen& Application::editScreen()
         main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
         connect(editScreen_, &EditScreen::showingChanged, files_,
                 [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
+        // Nor may an import replace it.
+        connect(editScreen_, &EditScreen::showingChanged, main, [main](bool showing) {
+            main->importProgramMenu->setEnabled(!showing);
+            main->importClipboardMenu->setEnabled(!showing);
+        });
     }
     return *editScreen_;
 }
@@ -333,6 +342,31 @@ void Application::exportProgram(bool nativeDialog)
     ExportProgramDialog dialog(main);
     dialog.setNativeFileDialog(nativeDialog);
     dialog.run(main->state().Set, main->state().Kind, setFile);
+}
+
+void Application::importProgram(bool nativeDialog)
+{
+    ImportProgramDialog dialog(main_.get());
+    dialog.setNativeFileDialog(nativeDialog);
+    QString fileName;
+    if (const std::optional<ImportedProgram> program = dialog.fromFile(&fileName))
+        putImported(*program, fileName);
+}
+
+void Application::importFromClipboard()
+{
+    ImportProgramDialog dialog(main_.get());
+    if (const std::optional<ImportedProgram> program = dialog.fromClipboard())
+        putImported(*program, {});
+}
+
+void Application::putImported(const ImportedProgram& program, const QString& fileName)
+{
+    // The set goes in as a loaded file's does; then the kind it was read as
+    // is selected, which rebuilds the program box in that kind.
+    MainForm* main = main_.get();
+    if (files_->ImportSet(program.Set, fileName))
+        main->ProgramOption[static_cast<int>(program.Kind)]->click();
 }
 
 Application::~Application()

@@ -20,6 +20,7 @@ class QMenu;
 namespace barwright {
 
 class EditScreen;
+struct ImportedProgram;
 class MainForm;
 class MenuSetFiles;
 class ToolbarPreviewWindow;
@@ -73,6 +74,13 @@ public:
     // uses Qt's own save window.
     void exportProgram(bool nativeDialog = true);
 
+    // File > "Import Program..." and Calculator > "Import from Clipboard":
+    // the program read replaces the set as Open does and its kind is
+    // selected; a refused program leaves the set as it was, and the user
+    // is told why. `nativeDialog` false uses Qt's own open window.
+    void importProgram(bool nativeDialog = true);
+    void importFromClipboard();
+
 private:
     void addFileEntries();
     void openStartFile(const QString& path);
@@ -80,6 +88,7 @@ private:
     void fillRecentSets();
     QStringList recentSets() const;
     void showUserGuide();
+    void putImported(const ImportedProgram& program, const QString& fileName);
     void showAbout();
     void showPreview(bool on);
     void updatePreview();

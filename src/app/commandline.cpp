@@ -10,13 +10,16 @@
 #include "core/files/regularfile.h"
 #include "core/program/generators.h"
 #include "core/program/programfile.h"
+#include "core/program/programimport.h"
+#include "core/files/wholefile.h"
 
 namespace barwright {
 namespace {
 
 constexpr const char* kUsage =
     "usage: barwright [FILE.dat] [--print-program zentab|std|eqw FILE.dat] "
-    "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] [--help] [--version]";
+    "[--export-program zentab|std|eqw FILE.dat OUT.89p|OUT.9xp|OUT.v2p [--name NAME]] "
+    "[--import-program FILE OUT.dat] [--help] [--version]";
 
 std::optional<ToolbarKind> kindFromName(const std::string& name)
 {
@@ -125,6 +128,51 @@ int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::o
     return 0;
 }
 
+// Whether `name` ends in ".dat", in any case.
+bool namesDatFile(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension)
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return extension == ".dat";
+}
+
+// --import-program FILE OUT.dat: the kind read goes to `err`; a refused
+// program or a file that cannot be written exits 1, a name for OUT that is
+// no .dat file 2 (it may be the program file, named in the wrong order).
+int importProgram(const std::vector<std::string>& args, std::ostream& err)
+{
+    if (args.size() < 3)
+        return refuseArguments(err, args.size() == 1 ? "--import-program needs FILE" : "--import-program needs OUT.dat");
+    if (args.size() > 3)
+        return refuseArguments(err, "unexpected argument: " + args[3]);
+    const std::string& programFile = args[1];
+    const std::string& outFile = args[2];
+    if (!namesDatFile(outFile)) {
+        err << "barwright: " << outFile << ": the menu set is written to a file whose name ends in .dat\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(programFile, ec)) {
+        err << "barwright: cannot read " << programFile << ": no such file\n";
+        return 1;
+    }
+    const ImportedProgram imported = ImportProgramFile(programFile);
+    if (!imported.Accepted) {
+        err << "barwright: cannot import " << programFile << ": " << imported.Problem << "\n";
+        return 1;
+    }
+    if (const std::string reason = WriteWholeFile(outFile, WriteMenuSet(imported.Set)); !reason.empty()) {
+        err << "barwright: cannot write " << outFile << ": " << reason << "\n";
+        return 1;
+    }
+    err << "barwright: " << programFile << ": " << KindCaption(imported.Kind) << " (" << KindOptionName(imported.Kind)
+        << "), " << imported.Set.MenuCount << (imported.Set.MenuCount == 1 ? " menu" : " menus") << "\n";
+    return 0;
+}
+
 // The arguments of --print-program and --export-program: exit code 2 with
 // what was wrong, or nothing when they are right.
 std::optional<int> checkArguments(const std::vector<std::string>& args, std::ostream& err)
@@ -177,6 +225,11 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             << "                                 .9xp (TI-92 Plus), .v2p (Voyage 200). NAME\n"
             << "                                 is the program's name on the calculator\n"
             << "                                 (default: from FILE.dat, else toolbar)\n"
+            << "  --import-program FILE OUT.dat  read a toolbar program (a .89p, .9xp or .v2p\n"
+            << "                                 program file, or a text file holding the\n"
+            << "                                 program) back into a menu set, written to\n"
+            << "                                 OUT.dat; the kind read is told on standard\n"
+            << "                                 error\n"
             << "  --help                         show this help\n"
             << "  --version                      show the version\n";
         return finishOutput(out, err);
@@ -185,6 +238,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         out << "barwright " << BARWRIGHT_VERSION << "\n";
         return finishOutput(out, err);
     }
+    if (option == "--import-program")
+        return importProgram(args, err);
     if (option != "--print-program" && option != "--export-program")
         return refuseArguments(err, "unknown option: " + option);
     if (const auto refused = checkArguments(args, err))

@@ -12,7 +12,7 @@ namespace barwright {
 
 // `args` are the arguments after the program name. Returns the exit code
 // when the arguments ask for command-line work (--print-program,
-// --export-program, --help, --version, or an unknown --option), nothing when the windows should start.
+// --export-program, --import-program, --help, --version, or an unknown --option), nothing when the windows should start.
 // Output that cannot be written (a full disk, a closed pipe) exits 1 with
 // one line on `err`; so does a FILE.dat that does not exist ("no such
 // file"), cannot be read, or is a device or a pipe. Arguments that are no

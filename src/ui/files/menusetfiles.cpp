@@ -162,6 +162,31 @@ void MenuSetFiles::LoadFile()
     setSaveAsName(fromUtf8(proposed));
 }
 
+bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
+{
+    if (!fileActionsEnabled_)
+        return false;
+    // A changed set is not replaced without a question.
+    if (editor_.confirmDiscardChanges && !editor_.confirmDiscardChanges())
+        return false;
+    // The steps of LoadFile, with the imported menus in place of the file's.
+    // The set belongs to no menu-set file yet, and counts as changed: the
+    // program file named in the caption is never written as one, and
+    // closing asks before the imported set goes.
+    EditorState& state = *editor_.state;
+    editor_.clearMenuSet();
+    for (int m = 1; m <= kMaxMenus; ++m)
+        state.Set.Menus[m] = m <= set.MenuCount ? set.Menus[m] : ToolbarMenu{};
+    state.Set.MenuCount = set.MenuCount;
+    state.Set.CurrentMenu = 1;
+    state.Set.CurrentItem = 1;
+    editor_.showCurrentMenu();
+    editor_.generateProgram();
+    setCaption(fileName);
+    setSaveAsName(fromUtf8(NameBeforeFirstDot(toUtf8(fileName))));
+    return true;
+}
+
 bool MenuSetFiles::SaveFile()
 {
     // The name box as it stands ("" included, which saves as ".dat").

@@ -11,6 +11,7 @@
 namespace barwright {
 
 class EditorState;
+struct MenuSet;
 class OpenFileWindow;
 class SaveAsWindow;
 
@@ -60,6 +61,14 @@ public:
     // with no file yet the Save As window is waited for. Returns whether
     // the set was written.
     bool saveBeforeDiscarding();
+    // Replaces the menu set with one read from a program (File > Import
+    // Program..., Calculator > Import from Clipboard) by the steps of a
+    // load: the set and its boxes emptied, menus 1..MenuCount of `set` put
+    // in, the first menu shown and the program rebuilt. The caption names
+    // `fileName` ("Barwright" alone when empty) and the Save As box
+    // proposes its name before the first ".". Returns whether the set was
+    // replaced; it is not while another screen has the set in hand.
+    bool ImportSet(const MenuSet& set, const QString& fileName);
     // Deletes the file named by CurrentFile. Returns false when it could not
     // be deleted (the user has been told why).
     bool DeleteFile();

@@ -150,6 +150,7 @@ public:
     QAction* OpenFileMenu = nullptr;
     QAction* SaveMenu = nullptr;           // "Save": to the set's own file, else Save As
     QAction* SaveAsMenu = nullptr;
+    QAction* importProgramMenu = nullptr;  // "Import Program...": a toolbar program read back into a set
     QAction* ExitMenubar = nullptr;
     QMenu* MenuMenubar = nullptr;
     QAction* PreviousMenubar = nullptr;
@@ -165,6 +166,7 @@ public:
     QMenu* CalculatorMenubar = nullptr;
     QAction* clipboardmenubar = nullptr;
     QAction* exportProgramMenu = nullptr;  // "Export Program File...": a variable file for link programs
+    QAction* importClipboardMenu = nullptr;  // "Import from Clipboard": the program on the clipboard read back
     QMenu* helpmenubar = nullptr;
     QAction* OnlineHelp = nullptr;
     QAction* aboutmenu = nullptr;

@@ -287,6 +287,8 @@ void MainForm::buildMenus()
     OpenFileMenu = entry(FileMenubar, QStringLiteral("Open"), "OpenFileMenu", Qt::Key_F3);
     SaveMenu = entry(FileMenubar, QStringLiteral("Save"), "SaveMenu", QKeySequence(Qt::SHIFT | Qt::Key_F4));
     SaveAsMenu = entry(FileMenubar, QStringLiteral("Save As"), "SaveAsMenu", Qt::Key_F4);
+    importProgramMenu = entry(FileMenubar, QStringLiteral("Import Program..."), "importProgramMenu",
+                              QKeySequence(Qt::CTRL | Qt::Key_I));
     ExitMenubar = entry(FileMenubar, QStringLiteral("Exit"), "ExitMenubar", {});
 
     MenuMenubar = menu(QStringLiteral("&Menu"), "MenuMenubar");
@@ -314,6 +316,8 @@ void MainForm::buildMenus()
                              Qt::Key_F7);
     exportProgramMenu = entry(CalculatorMenubar, QStringLiteral("Export Program File..."), "exportProgramMenu",
                               Qt::Key_F8);
+    importClipboardMenu =
+        entry(CalculatorMenubar, QStringLiteral("Import from Clipboard"), "importClipboardMenu", {});
 
     helpmenubar = menu(QStringLiteral("&Help"), "helpmenubar");
     OnlineHelp = entry(helpmenubar, QStringLiteral("Online Help / Linkscope"), "OnlineHelp", Qt::Key_F1);
