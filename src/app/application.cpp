@@ -68,12 +68,7 @@ Application::Application(const StartOptions& options)
                                 .arg(shown);
     }
 
-    // Every window of the program (palettes, file windows, messages, the
-    // about box) shows the program's icon.
-    const QIcon icon(QStringLiteral(":/icons/barwright.svg"));
-    QApplication::setWindowIcon(icon);
     MainForm* main = main_.get();
-    main->setWindowIcon(icon);
     main->setScreenHeightTwips(options.screenHeightTwips);
     MenuSetEditor editor;
     editor.window = main;
@@ -145,16 +140,43 @@ Application::Application(const StartOptions& options)
     // item list, then by the screen's height the palette windows or the
     // panels' other two lists.
     main->startUp();
-    palettes_->loadSymbols();
     // The master list stays with the folder it was read from, also when
     // File > "Change Folder..." picks another for the menu sets.
     masterFile_ = pathOf(QDir::currentPath()) / kMasterFileName;
-    LoadMasterFile(master_, masterFile_);
-    palettes_->startUp(IsLargeScreen(main->screenHeightTwips()));
+    // The lists come right after the main window's first frame, which
+    // need not wait for them (their fonts' fallbacks are slow to find).
+    main->installEventFilter(this);
 
     addFileEntries();
     if (!startFile.isEmpty())
         openStartFile(startFile);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == main_.get() && event->type() == QEvent::Paint && !startUpFinished_ && !finishQueued_) {
+        // Queued: the frame being painted is flushed to the screen first.
+        finishQueued_ = true;
+        QMetaObject::invokeMethod(this, &Application::finishStartUp, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void Application::finishStartUp()
+{
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    main_->removeEventFilter(this);
+    // Every window of the program (palettes, file windows, messages, the
+    // about box) shows the program's icon; reading it loads the SVG
+    // support, which the first frame need not wait for.
+    const QIcon icon(QStringLiteral(":/icons/barwright.svg"));
+    QApplication::setWindowIcon(icon);
+    main_->setWindowIcon(icon);
+    palettes_->loadSymbols();
+    LoadMasterFile(master_, masterFile_);
+    palettes_->startUp(IsLargeScreen(main_->screenHeightTwips()));
 }
 
 void Application::addFileEntries()
@@ -261,6 +283,7 @@ void Application::showUserGuide()
 
 EditScreen& Application::editScreen()
 {
+    finishStartUp();  // the master item list it works on
     if (!editScreen_) {
         // The edit screen covers the main window; the file windows must not
         // act on the set while it has the set in hand.

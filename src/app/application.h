@@ -47,11 +47,25 @@ public:
 
     MainForm& mainForm() { return *main_; }
     MenuSetFiles& files() { return *files_; }
-    Palettes& palettes() { return *palettes_; }
+    Palettes& palettes()
+    {
+        finishStartUp();
+        return *palettes_;
+    }
     // The edit screen, made when first needed; the master item list it
     // works on is read at start-up.
     EditScreen& editScreen();
-    MasterList& masterList() { return master_; }
+    MasterList& masterList()
+    {
+        finishStartUp();
+        return master_;
+    }
+
+    // The steps of start-up the main window's first frame does not wait
+    // for: the symbol list, the master item list, then the palette windows
+    // or the panels' lists. They run right after that frame is painted, in
+    // that order; this runs them at once when they have not run yet.
+    void finishStartUp();
 
     // The "Toolbar Preview" window while it is open; it exists only then.
     ToolbarPreviewWindow* preview() const;
@@ -81,6 +95,9 @@ public:
     void importProgram(bool nativeDialog = true);
     void importFromClipboard();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addFileEntries();
     void openStartFile(const QString& path);
@@ -102,6 +119,8 @@ private:
     QString settingsFile_;
     QString startWarning_;
     std::filesystem::path masterFile_;  // the start-up folder's, for good
+    bool startUpFinished_ = false;
+    bool finishQueued_ = false;
     QAction* changeFolderMenu_ = nullptr;
     QMenu* recentSetsMenu_ = nullptr;
     QAction* userGuideMenu_ = nullptr;

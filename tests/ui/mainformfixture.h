@@ -97,6 +97,11 @@ public:
         MainForm& w = app_->mainForm();
         w.show();
         w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        // The steps that follow the first frame (the lists, the palette
+        // windows) have run, as they have by the time a user acts.
+        app_->finishStartUp();
         return QTest::qWaitForWindowActive(&w);
     }
 

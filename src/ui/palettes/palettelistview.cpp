@@ -57,6 +57,7 @@ void PaletteListView::setEntries(std::vector<std::string> entries)
     addItems(shown);
     setCurrentRow(-1);
     clearSelection();
+    widest_ = -1;
     layOutColumns();
 }
 
@@ -114,6 +115,15 @@ void PaletteListView::resizeEvent(QResizeEvent* event)
     layOutColumns();
 }
 
+void PaletteListView::changeEvent(QEvent* event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        widest_ = -1;
+        layOutColumns();
+    }
+}
+
 void PaletteListView::layOutColumns()
 {
     // The list's width holds its number of columns, each wide enough for
@@ -121,10 +131,14 @@ void PaletteListView::layOutColumns()
     // show: what is left over beside the last one stays empty.
     const int room = std::max(1, contentsRect().width());
     const int columns = std::max(1, RuleOf(list_).columns);
-    int widest = 0;
     const QFontMetrics metrics = fontMetrics();
-    for (int row = 0; row < count(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(item(row)->text()));
+    // The entries are measured once for their font, not at every resize.
+    if (widest_ < 0) {
+        widest_ = 0;
+        for (int row = 0; row < count(); ++row)
+            widest_ = std::max(widest_, metrics.horizontalAdvance(item(row)->text()));
+    }
+    const int widest = widest_;
     // The room a view gives an item's text inside its cell.
     const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const int width = std::min(room, std::max(room / columns, widest + padding));

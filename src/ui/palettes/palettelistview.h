@@ -38,6 +38,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void copyRow(int row);
@@ -46,6 +47,7 @@ private:
     PaletteList list_;
     std::vector<std::string> entries_;
     std::function<std::optional<std::string>(int row)> copyText_;
+    int widest_ = -1;  // the widest entry's text in pixels; -1: not measured
 };
 
 }  // namespace barwright

@@ -132,10 +132,13 @@ void Palettes::placeAgainOnceFramed()
 
 void Palettes::showAtStartUp()
 {
-    // The user goes on typing in the main window.
+    // The user goes on typing in the main window (where a window of the
+    // program already has the focus, it keeps it).
+    const QWidget* active = QApplication::activeWindow();
     for (PaletteWindow which : kStartupOrder)
         showWindow(which, false);
-    host_.window->activateWindow();
+    if (!active || active == host_.window)
+        host_.window->activateWindow();
 }
 
 void Palettes::fillCommandsPanel()
