@@ -92,6 +92,8 @@ command -v ninja >/dev/null || need+=(ninja-build)
 command -v dpkg-source >/dev/null || need+=(dpkg-dev)
 command -v pkg-config >/dev/null || need+=(pkg-config)
 command -v make >/dev/null || need+=(make)
+command -v autoreconf >/dev/null || need+=(autoconf automake libtool)
+command -v gcc >/dev/null || need+=(gcc)
 [ -d /usr/src/googletest ] || need+=(googletest)
 if [ ${#need[@]} -gt 0 ]; then
   say "installing ${need[*]}"
@@ -298,18 +300,16 @@ CROSS
 fi
 
 # ---- libarchive, with zlib only ----
+# With autotools: CMake 3.25 crashes configuring it for MinGW-w64 here.
+# Debian's patches change configure.ac, so the scripts are made anew.
 if step libarchive; then
   src="$(unpack_source libarchive)"
-  nice cmake -G Ninja -S "$src" -B "$builds/libarchive-build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DENABLE_TEST=OFF -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_UNZIP=OFF \
-    -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_LZMA=OFF -DENABLE_LZO=OFF \
-    -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_LIBB2=OFF \
-    -DENABLE_LZ4=OFF -DENABLE_ZSTD=OFF -DENABLE_CNG=OFF -DENABLE_ICONV=OFF -DENABLE_ACL=OFF -DENABLE_XATTR=OFF \
-    -DENABLE_ZLIB=ON -DZLIB_INCLUDE_DIR=/usr/$host/include -DZLIB_LIBRARY=/usr/$host/lib/libz.dll.a >&2
-  nice cmake --build "$builds/libarchive-build" -j "$jobs" >&2
-  cmake --install "$builds/libarchive-build" >&2
-  rm -rf "$builds/libarchive-build"
+  (cd "$src" && nice autoreconf -fi >&2 &&
+   nice ./configure "${configure_flags[@]}" --disable-bsdtar --disable-bsdcpio --disable-bsdcat --disable-bsdunzip \
+     --disable-acl --disable-xattr --without-openssl --without-xml2 --without-expat --without-lzma --without-lzo2 \
+     --without-bz2lib --without-zstd --without-lz4 --without-libb2 --without-iconv --without-nettle --without-mbedtls \
+     --without-cng --with-zlib >&2 &&
+   nice_make && make install >&2)
   done_step libarchive
 fi
 
@@ -352,7 +352,7 @@ tilib_fallback() {
   local cflags=(-O2 -Wall -I"$prefix/include/tilp2" -I"$prefix/include")
   case "$package" in
     libticonv)
-      gcc "$fb/dump-ti9x-charset.c" -o "$out/dump-ti9x-charset" $(pkg-config --cflags --libs ticonv) >&2
+      gcc "$fb/dump-ti9x-charset.c" -o "$out/dump-ti9x-charset" $(env -u PKG_CONFIG_LIBDIR pkg-config --cflags --libs ticonv) >&2
       "$out/dump-ti9x-charset" >"$out/ti9x-charset.c"
       $host-gcc-posix "${cflags[@]}" -shared "$out/ti9x-charset.c" -o "$prefix/bin/libticonv-9.dll" \
         -Wl,--out-implib,"$prefix/lib/libticonv.dll.a" >&2

@@ -77,7 +77,8 @@ int tifiles_content_delete_regular(FileContent* content)
 
 static void put16(uint8_t* p, unsigned v) { p[0] = (uint8_t)v; p[1] = (uint8_t)(v >> 8); }
 static void put32(uint8_t* p, uint32_t v) { put16(p, v & 0xFFFF); put16(p + 2, v >> 16); }
-static void putName(uint8_t* p, const char* name) { strncpy((char*)p, name, 8); }
+/* At most `room` bytes of `text`, the rest of the field left zero. */
+static void putText(uint8_t* p, const char* text, size_t room) { memcpy(p, text, strnlen(text, room)); }
 
 /* One variable: an 82-byte header, four zero bytes, the data and the sum of
    the data's bytes. Grouped files are not written here. */
@@ -98,11 +99,11 @@ int tifiles_file_write_regular(const char* filename, FileContent* content, char*
     uint8_t header[82] = {0};
     memcpy(header, signature, 8);
     header[8] = 1;
-    putName(header + 0x0A, content->default_folder);
-    strncpy((char*)header + 0x12, content->comment, 40);
+    putText(header + 0x0A, content->default_folder, 8);
+    putText(header + 0x12, content->comment, 40);
     put16(header + 0x3A, 1);
     put32(header + 0x3C, 0x52);
-    putName(header + 0x40, ve->name);
+    putText(header + 0x40, ve->name, 8);
     header[0x48] = ve->type;
     header[0x49] = ve->attr == ATTRB_ARCHIVED ? 3 : ve->attr == ATTRB_LOCKED ? 1 : 0;
     put32(header + 0x4C, 82 + 4 + ve->size + 2);
