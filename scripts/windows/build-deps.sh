@@ -154,8 +154,8 @@ fetch_source() {
     fi
   done
   rm -f "$sources/${package}"_*
-  say "Debian's source package $package could not be fetched (apt-get source $package)."
-  say "Put its files (.dsc, .orig.tar.*, .debian.tar.*) into $sources and run this again."
+  say "Debian's source package $package could not be fetched (apt-get source $package);"
+  say "  its files (.dsc, .orig.tar.*, .debian.tar.*) put into $sources are used instead."
   exit 1
 }
 
