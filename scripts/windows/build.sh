@@ -78,6 +78,7 @@ while [ ${#pending[@]} -gt 0 ]; do
     seen[$key]=1
     if path="$(find_dll "$dll")"; then
       cp "$path" "$stage/$dll"
+      $host-strip --strip-unneeded "$stage/$dll"
       pending+=("$stage/$dll")
     else
       system_dlls+=("$dll")
@@ -87,10 +88,29 @@ done
 say "DLLs shipped: $(cd "$stage" && ls *.dll | tr '\n' ' ')"
 say "Windows' own DLLs it loads: ${system_dlls[*]}"
 
-# The licences of what the zip ships, from Debian's packages.
-for package in libqt6core6 libstdc++6 gcc-mingw-w64-base mingw-w64-common libz-mingw-w64 libticonv9 libtifiles2-11 \
-               libglib2.0-0 libpcre2-8-0 libffi8 libarchive13 gettext-base; do
-  [ -f "/usr/share/doc/$package/copyright" ] && cp "/usr/share/doc/$package/copyright" "$stage/licenses/$package.txt"
+# The licences of the libraries the zip ships, from the Debian packages
+# whose source they were built from.
+for dll in "$stage"/*.dll; do
+  case "$(basename "${dll,,}")" in
+    qt6*) package=libqt6core6 ;;
+    libstdc++*) package=libstdc++6 ;;
+    libgcc_s*) package=gcc-mingw-w64-base ;;
+    libwinpthread*) package=mingw-w64-common ;;
+    zlib1*) package=libz-mingw-w64 ;;
+    libticonv*) package=libticonv9 ;;
+    libtifiles*) package=libtifiles2-11 ;;
+    libglib* | libgio* | libgobject* | libgmodule* | libgthread*) package=libglib2.0-0 ;;
+    libpcre2*) package=libpcre2-8-0 ;;
+    libffi*) package=libffi8 ;;
+    libarchive*) package=libarchive13 ;;
+    libintl*) package=gettext-base ;;
+    *) package="" ;;
+  esac
+  if [ -n "$package" ] && [ -f "/usr/share/doc/$package/copyright" ]; then
+    cp "/usr/share/doc/$package/copyright" "$stage/licenses/$package.txt"
+  else
+    say "no licence found for $(basename "$dll")"
+  fi
 done
 [ -f "$here/LICENSE" ] && cp "$here/LICENSE" "$stage/LICENSE.txt"
 
