@@ -4,26 +4,36 @@
 # missing), and packs barwright-VERSION-windows-x86_64.zip: barwright.exe,
 # every DLL it loads (found by walking the imports of the program and of
 # the Qt plugins it needs), the plugins, the data files and example sets,
-# the licences of what it ships and a short README.
-# Usage: scripts/windows/build.sh [--tests] [BUILD_DIR]   (default: build-windows)
-#   --tests   also builds the tests scripts/windows/test.sh runs under Wine
+# the licences of what it ships and a short README; on request also
+# barwright-VERSION-windows-x86_64-setup.exe.
+# Usage: scripts/windows/build.sh [--tests] [--installer] [BUILD_DIR]   (default: build-windows)
+#   --tests       also builds the tests scripts/windows/test.sh runs under Wine
+#   --installer   also makes an installer with Debian's nsis (installed when
+#                 missing). Its stub is a 32-bit program: Wine runs it only
+#                 with wine32, which the tests here do not install, so the
+#                 installer is made but not tried.
 # The zip is written into BUILD_DIR.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 tests=no
-if [ "${1:-}" = "--tests" ]; then
-  tests=yes
+installer=no
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tests) tests=yes ;;
+    --installer) installer=yes ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 build="${1:-$here/build-windows}"
 host=x86_64-w64-mingw32
 say() { echo "build-windows: $*" >&2; }
 
 deps="$("$here/scripts/windows/build-deps.sh")"
 say "libraries: $deps"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 command -v zip >/dev/null || {
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends zip >&2
 }
 
@@ -137,4 +147,17 @@ zipfile="$build/$name.zip"
 rm -f "$zipfile"
 (cd "$build/package" && zip -q -r -X "$zipfile" "$name")
 say "made $zipfile ($(du -h "$zipfile" | cut -f1))"
+
+if [ $installer = yes ]; then
+  command -v makensis >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nsis >&2
+  filelist="$build/package/files.nsh"
+  for file in "$stage"/*; do
+    [ -f "$file" ] && printf 'Delete "$INSTDIR\\%s"\n' "$(basename "$file")"
+  done >"$filelist"
+  setup="$build/$name-setup.exe"
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILELIST="$filelist" -DOUTFILE="$setup" \
+    "$here/scripts/windows/installer.nsi" >&2
+  say "made $setup ($(du -h "$setup" | cut -f1))"
+fi
 echo "$zipfile"
