@@ -9,6 +9,12 @@
 
 #include "generate/tifilesapi.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
+
 namespace barwright {
 namespace {
 
@@ -52,10 +58,20 @@ std::string createTemporaryBeside(const std::string& target, std::error_code& er
         std::snprintf(suffix, sizeof suffix, ".%08x.part", static_cast<unsigned>(random()));
         const std::string name = target + suffix;
         errno = 0;
+#ifdef _WIN32
+        // Windows' C library (msvcrt) knows no "x" for fopen: _O_EXCL
+        // fails the same way on a name that exists.
+        const int fd = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd >= 0) {
+            _close(fd);
+            return name;
+        }
+#else
         if (std::FILE* f = std::fopen(name.c_str(), "wbx")) {
             std::fclose(f);
             return name;
         }
+#endif
         if (errno != EEXIST) {
             error = std::error_code(errno ? errno : EIO, std::generic_category());
             return {};

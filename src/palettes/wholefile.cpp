@@ -8,6 +8,11 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 
 namespace barwright {
 namespace {
@@ -32,9 +37,23 @@ std::FILE* openTemporary(const std::filesystem::path& path, std::filesystem::pat
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = folder / ("." + path.filename().string() + ".tmp" + std::to_string(random() % 1000000));
         errno = 0;
+#ifdef _WIN32
+        // Windows' C library (msvcrt) knows no "x" for fopen: _O_EXCL
+        // fails the same way on a name that exists.
+        const int fd = _wopen(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd >= 0) {
+            if (std::FILE* f = _fdopen(fd, "wb"))
+                return f;
+            error = errno;
+            _close(fd);
+            _wremove(temp.c_str());
+            return nullptr;
+        }
+#else
         // "x": fails rather than reuse a name that exists.
         if (std::FILE* f = std::fopen(temp.string().c_str(), "wbx"))
             return f;
+#endif
         error = errno;
         if (error != EEXIST)
             return nullptr;
