@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 int main(int argc, char** argv)
@@ -35,6 +36,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+#ifdef _WIN32
+    // Started from Explorer, the program has a console of its own, made for
+    // the command line's output: the editor lets it go. A command prompt it
+    // was started from keeps its console.
+    DWORD consoleProcesses[2];
+    if (GetConsoleProcessList(consoleProcesses, 2) == 1)
+        FreeConsole();
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Barwright"));
     QApplication::setApplicationVersion(QStringLiteral(BARWRIGHT_VERSION));

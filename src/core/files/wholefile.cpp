@@ -14,7 +14,10 @@
 #include <unistd.h>
 #define BARWRIGHT_POSIX_FILES 1
 #else
+#include <fcntl.h>
+#include <io.h>
 #include <process.h>
+#include <sys/stat.h>
 #endif
 
 namespace barwright {
@@ -203,9 +206,17 @@ int openNamed(const fs::path& folder, NewFile& f)
             return 0;
         }
 #else
-        // "x": fails rather than reuse a name that exists.
-        if ((f.file = std::fopen(f.name.string().c_str(), "wbx")))
-            return 0;
+        // Windows' C library knows no "x" for fopen: _O_EXCL fails the same
+        // way on a name that exists.
+        const int fd = _wopen(f.name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd >= 0) {
+            if ((f.file = _fdopen(fd, "wb")))
+                return 0;
+            error = errno != 0 ? errno : EIO;
+            _close(fd);
+            _wremove(f.name.c_str());
+            break;
+        }
 #endif
         error = errno != 0 ? errno : EIO;
     }

@@ -17,6 +17,12 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <algorithm>
+#ifdef Q_OS_WIN
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "linkscope/endpoints.h"
+#endif
 
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calcprogrambox.h"
@@ -415,6 +421,15 @@ void MainForm::setLinkscopePath(const QString& path)
 
 void MainForm::StartLinkscope()
 {
+#ifdef Q_OS_WIN
+    // Linkscope is not built for Windows: its start page opens in the
+    // system's browser instead.
+    const QUrl start(QString::fromStdString(
+        linkscope::Address(linkscope::DefaultEndpoints(), linkscope::Link::StartPage)));
+    if (!QDesktopServices::openUrl(start))
+        QMessageBox::warning(this, kCaption, tr("The start page could not be opened.\n\n%1").arg(start.toString()));
+    return;
+#endif
     const QString path = linkscopePath();
     QString reason;
     if (!QFileInfo(path).isFile()) {

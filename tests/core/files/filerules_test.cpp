@@ -131,8 +131,18 @@ TEST_F(LoadSequence, DeleteRemovesOnlyTheNamedPlainFileAndForgetsTheName)
             std::ofstream(path) << "\"x\"";
         else if (make == "folder")
             std::filesystem::create_directory(path);
-        else if (make == "link")
+        else if (make == "link") {
+#ifdef _WIN32
+            // MinGW's library makes no symbolic links (Windows grants them
+            // to few users): that case is left out there.
+            std::error_code linkError;
+            std::filesystem::create_symlink(dir_ / "target.dat", path, linkError);
+            if (linkError)
+                continue;
+#else
             std::filesystem::create_symlink(dir_ / "target.dat", path);
+#endif
+        }
         EditorState s;
         s.CurrentFile = c.name;
         EXPECT_EQ(!DeleteCurrentFile(s, path).empty(), c.reasonGiven) << c.name;
