@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the generators and the .dat reader and writer on the largest
 // set the editor can hold, each beside a plain memcpy of the same number of
 // bytes: the ratio of the two shows how close each comes to that limit.

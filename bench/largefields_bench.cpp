@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the editor copes with a set far past its boxes' limits: a 3 MB file
 // of 4,096-byte fields (8 menus, every text 4,096 bytes). Opens it the way
 // File > Open does, then times every rebuild of the program box (each kind,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user waits for in the main window with the largest set (8 menus,
 // every text at its box's limit): leaving an item box that was changed,
 // switching the kind of program, and loading the set with File > Open, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A redraw of the toolbar preview for the largest set, as the window does
 // it on every change: the menus the program builds, their layout, and the
 // painting of the calculator screen image (scaling up is left to the

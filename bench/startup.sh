@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time as the user sees it: from the start of the process to its
 # first painted frame (the first QBackingStore::flush, reported by a
 # preloaded shim; no change to the program), each program beside a bare one

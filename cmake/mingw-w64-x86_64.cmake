@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # Used by scripts/windows/build-deps.sh and scripts/windows/build.sh; the
 # libraries built for Windows are found through CMAKE_PREFIX_PATH (the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a desktop program: the programs in bin/, the shipped data
 # files in share/barwright/ (where the programs look when the working folder
 # lacks them), desktop entries, scalable icons, AppStream metainfo and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and installs it into a clean Debian 12 made for
 # the purpose (debootstrap, minbase), without recommended packages, then runs
 # it there: both programs' --version, --print-program on a set written by

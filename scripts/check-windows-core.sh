@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the core (every rule of the program, plain C++ without Qt) for
 # Windows with the MinGW-w64 compiler: its Windows-only branches are
 # compiled nowhere else here. Every warning fails the check. Nothing is

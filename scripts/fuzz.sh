@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target (or the ones named) for SECONDS each.
 #
 #   scripts/fuzz.sh [-b BUILD] SECONDS [TARGET...]

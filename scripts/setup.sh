@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build's Debian packages when any is missing, then configures
 # and builds into ./build.
 #   scripts/setup.sh               builds everything (programs, tests, benchmarks)

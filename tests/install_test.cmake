@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh temporary prefix and runs the installed
 # program there, away from the build tree: the command line works, and the
 # desktop files, icons, metainfo, man page and shipped data are in place.

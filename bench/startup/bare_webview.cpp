@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Linkscope's start-up: an empty web view.
 #include <QApplication>
 #include <QWebEngineView>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, once, every library the Windows build of Barwright needs, with
 # Debian 12's MinGW-w64 compiler and from Debian 12's source packages:
 #   Qt 6.4.2 (Core, Gui, Widgets, Network, Test, the Windows platform plugin

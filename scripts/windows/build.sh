@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Barwright for 64-bit Windows with MinGW-w64 against the
 # libraries of scripts/windows/build-deps.sh (built first when its cache is
 # missing), and packs barwright-VERSION-windows-x86_64.zip: barwright.exe,

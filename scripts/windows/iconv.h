@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Stands in for the iconv header that a Windows build of libticonv brings
    along (win-iconv), so that the core can be compiled for Windows here.
    Only the declarations libticonv's header needs; nothing is linked. */

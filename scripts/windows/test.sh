@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Windows build under Wine (Debian's wine64) on a virtual display:
 #   - the core's GoogleTest suite and the About rules, built as .exe;
 #   - barwright.exe from the zip: --print-program and --export-program give

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the about box, worked out from what the program passes in.
 #pragma once
 

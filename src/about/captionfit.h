@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions in places drawn for narrower fonts, in both programs' windows: a
 // caption wider than the room its control draws it in takes a narrower cut
 // of its font rather than lose letters.

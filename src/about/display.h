@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the windows of either program can start: on Linux and the BSDs
 // they need an X or Wayland display unless Qt is told to draw elsewhere.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box both programs show: icon, title, version, description, the
 // contact line, OK and "&System Info...".
 #pragma once

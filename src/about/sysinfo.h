@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The System Info button of the about box: finds the system-information
 // program through the registry and starts it. Plain C++; the registry and
 // the starting of programs come in through the two interfaces below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root of Barwright: makes the windows, wires them to the
 // main window and runs start-up. The windows of one subsystem never reach
 // into those of another; what they need of each other is connected here.

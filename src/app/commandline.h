@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line mode of barwright: prints a program, or writes it as a
 // program file, without any window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser window's rules that need no window: the two link cycles, the
 // layout in twips, and which addresses are followed.
 #pragma once

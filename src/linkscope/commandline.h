@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Linkscope's command line asks before any window is made.
 #pragma once
 

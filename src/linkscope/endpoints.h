@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every web address Linkscope knows: the sites, and the fixed links as
 // paths and queries on them.
 #pragma once

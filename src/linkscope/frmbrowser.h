@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linkscope's window: toolbar, address box, the page view and the menus of
 // fixed links.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linkscope: a small browser of calculator sites.
 #include <QApplication>
 #include <QIcon>

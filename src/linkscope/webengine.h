@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser component on Qt WebEngine, following only web addresses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box as the user sees it: its texts, the keys and buttons that
 // close it, the one box per program, and the System Info button.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A registry and a program starter held in memory, for the about box's tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real barwright executable to export program files: no display,
 # the model from the extension, the name as given, one error line and the
 # exit codes of the command line.

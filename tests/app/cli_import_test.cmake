@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real barwright executable to import programs: for every example
 # set and every kind, the program printed (and the program file exported)
 # reads back into a .dat file whose program is the same bytes; refusals exit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real barwright executable in command-line mode and checks its
 # output bytes, its exit codes and that it needs no display.
 set(ENV{QT_QPA_PLATFORM} "")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a control shows its whole caption: the shown caption's width in
 // the control's font against the room it is drawn in (a button's, as its
 // style gives it; a label's width).

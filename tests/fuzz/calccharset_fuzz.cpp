@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator character set both ways: every byte string survives the
 // glyphs, and any typed text either is refused or becomes bytes whose
 // glyphs read back as the same bytes.

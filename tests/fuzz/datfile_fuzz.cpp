@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .dat reader on any bytes, read whole and in small pieces, and the
 // write-read round trip of what it read.
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field reader on any bytes: its bounds, its end, and the same fields
 // whether the stream hands out everything at once or a few bytes a read,
 // or the bytes are read in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a reader of the fuzzer's bytes that makes
 // them into lengths, choices and texts, a stream buffer that hands its bytes
 // out in small pieces (so readers meet every possible cut between two of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three generators on any menu set: each kind's own function and
 // GenerateProgram agree, and the one-line text holds exactly the statements
 // of the program editor's lines, joined by colons.

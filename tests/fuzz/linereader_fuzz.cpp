@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader on any bytes: lines hold no line end, stay within the
 // bound, and come out the same whether read whole or a few bytes a read.
 #include <sstream>

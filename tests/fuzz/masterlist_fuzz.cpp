@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // master.txt on any bytes: the list stays within its 100 entries, holds no
 // empty text, and what it read writes and reads back the same.
 #include <sstream>

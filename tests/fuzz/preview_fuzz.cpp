@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's layout on any menu set, kind, model and position: every tab
 // and row lies on the screen, and the highlighted row is the current item's.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-file export's in-memory part on any input: the variable's
 // layout, the program-name rule and the name offered for a set's file.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program import on any bytes: it never fails other than by refusing,
 // what it accepts is a set the editor and a menu-set file can hold, and the
 // round trip holds: the program written for an accepted set reads back as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets without libFuzzer (compilers other than clang): each
 // argument, a file or a folder of files, is run once through the target.
 // So every build replays the regression inputs and the seeds.

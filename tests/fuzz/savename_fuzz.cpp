@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Save As name rule on any typed text: the name written is the shown
 // name and ".dat", and a name that is written stays in the current folder.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linkscope's window over a browser component that loads nothing: the
 // start-up, the captions, the toolbar, the address box, the menus and the
 // layout, as the user sees and drives them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A browser component that loads nothing: it notes what it was asked and
 // finishes loads when the test says so.
 #pragma once

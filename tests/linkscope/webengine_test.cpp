@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linkscope's window on the real engine, against pages this test serves on
 // 127.0.0.1: the caption and the address box after a load and after Stop,
 // and the addresses it refuses to follow.

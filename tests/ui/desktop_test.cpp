@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Barwright at home on a desktop: a set named on the command line (or by the
 // desktop) opens at start-up with its folder as the working folder; File >
 // "Change Folder..." and File > "Recent Sets"; Help > "User Guide"; the

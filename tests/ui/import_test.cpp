@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import Program... (Ctrl+I) and Calculator > Import from Clipboard,
 // driven as a user does: keys into the focused window, clicks on the menu
 // bar, the open window answered with keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared steps of the window tests: the program as start-up leaves it, in a
 // temporary working folder of its own, and the user's ways of moving
 // around in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering the message boxes a test brings up, and reading what they said.
 #pragma once
 

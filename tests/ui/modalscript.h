@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering the modal windows a flow brings up (save windows, questions,
 // messages) with real keys, in the order a test expects them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's tools beyond editing: the live toolbar preview (View >
 // Preview, F9) and the program-file export (Calculator > Export Program
 // File..., F8), driven by keys as a user would.

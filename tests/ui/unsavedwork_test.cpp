@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No work lost and nothing broken, as a user meets it: the question before a
 // changed set goes, File > Save, the question before another set's file is
 // replaced, F7 copying what was just typed, and the boxes refusing what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the System Information program: when started it writes
 // "<its own path>.started", so a test sees which program was started.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows build as a user meets it, on the real Windows calls: run under
 // Wine by scripts/windows/test.sh, which sets the registry values the About
 // box reads before each About case (see there).

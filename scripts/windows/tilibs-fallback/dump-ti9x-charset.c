@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Prints libticonv's TI-89 / TI-92 Plus character table (the installed
    library, on the machine that builds) as C source for the Windows build's
    libticonv, when Debian's libticonv source cannot be fetched. */

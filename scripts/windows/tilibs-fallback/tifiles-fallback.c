@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The part of libtifiles that Barwright calls, for a Windows build made
    where Debian's libtifiles source cannot be fetched (see build-deps.sh):
    one program variable written as a TI-89 / TI-92 Plus / Voyage 200 file.

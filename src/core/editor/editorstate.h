@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's data and the editing steps on it, kept apart from the
 // window so they can run and be checked without a display. The window moves
 // text between its boxes and this object; everything it decides (where the

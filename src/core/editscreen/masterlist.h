@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master item list: items with their eight descriptions that the user
 // carries from menu to menu and from set to set, kept in "master.txt".
 //

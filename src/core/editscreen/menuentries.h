@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu entries while the edit screen shows: which are
 // turned off on entering and how leaving turns them on again. Two entries
 // follow the screen's height on leaving, as they do at start-up: a large

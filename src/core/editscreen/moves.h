@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit screen's work on the menu set: selecting a menu or an item,
 // moving menus left and right, items up and down, and deleting a menu.
 // Every step acts on the set in memory at once; a step whose precondition

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu-set (.dat) file: for each menu, a line with its quoted name and
 // ten lines of nine quoted fields (an item and its eight descriptions), every
 // line ended by CR LF. Texts are written unchanged, without escapes.

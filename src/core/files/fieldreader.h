@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader for quoted-field text files: fields separated by commas or line
 // ends, a field in double quotes running to the next double quote. The
 // menu-set files, the master list and the command list are read with it.

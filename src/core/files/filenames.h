@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of menu-set files. Every menu-set file lives in the current
 // directory and is named by a bare file name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Open File and Save As windows decide, without a window: the
 // name a typed text saves under, whether a set may be written, and the load
 // sequence on the editor's state. The caption is WindowCaption.

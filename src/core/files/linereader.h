@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader for plain list files: one entry per line, the whole line without
 // its line end. The symbol list and the custom command list are read with it.
 #pragma once

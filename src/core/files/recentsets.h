@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent sets of the File menu: the menu-set files last opened or saved,
 // newest first, each named by its full path.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file only when it is a regular file. A name in the working
 // folder may stand for a device, a pipe or a folder (or a link to one);
 // opening a terminal or a pipe for reading can wait for ever, so such names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole or not at all: the bytes go to a new file beside the
 // old one, which replaces the old file only once every byte is written. A
 // failure leaves the old file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu set held in memory: up to eight toolbar menus, each a name, ten
 // items and eight descriptions per item, plus the editor's position in it.
 // Plain C++: nothing here knows about windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom command list: the commands the user adds and deletes, kept in
 // list order and written to "custom.txt" after every change. The main
 // window's custom panel and the floating custom-commands window show this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette lists: which file each of the six lists reads and how, how it
 // is laid out, and what a selection in it puts on the clipboard. The windows
 // show the entries and move the copied text to the clipboard; the rules are

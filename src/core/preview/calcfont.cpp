@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs are written as pictures: rows separated by '|', '#' a dark
 // pixel, '.' a light one. Every row of a glyph has the glyph's width.
 #include "core/preview/calcfont.h"

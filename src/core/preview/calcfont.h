@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's two screen fonts, drawn pixel by pixel: the small
 // proportional font of toolbar tabs and the status line, and the medium
 // 6 x 8 font of menus and the home screen. Glyphs are keyed by calculator

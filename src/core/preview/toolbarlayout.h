@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator shows when the program of a kind has run: the
 // toolbar across the top of its screen, one tab per menu, with the current
 // menu's pull-down opened below its tab. Two steps: the menus as the

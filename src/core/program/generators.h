@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three calculator programs built from a menu set. Each is one line of
 // calculator statements joined by colons, in calculator bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program files for today's link programs: the toolbar program as a
 // program variable in text form (.89p, .9xp, .v2p), made with libtifiles.
 // The calculator tokenizes such a program the first time it runs.

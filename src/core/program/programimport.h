@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a toolbar program back into a menu set: the inverse of the three
 // generators. A program comes as the one-line text the generators write, as
 // the lines of a program file (one statement a line, lines ended by 0x0D),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which start-up and View-menu path a screen takes: a screen more than
 // 11500 twips high is large (the palettes float as their own windows), one
 // of 11500 twips or less is small (they are panels of the main window).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the floating palette windows go, and the order in which they open
 // and close. The windows stand around the main window: symbols to its right
 // at the top, custom commands to its right below the symbols, commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator character set. Calculator text is held as bytes; these
 // functions give the glyphs the calculator shows for them (as UTF-16), turn
 // typed or pasted characters back into bytes, and give the Windows-1252

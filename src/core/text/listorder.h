@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one order of every sorted list of the program (the master item list,
 // the palettes): texts compared byte by byte with the ASCII letters folded
 // to lower case, so "abc" and "ABD" sort together; two texts that differ

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program box's text as an editor holds it: the calculator's bytes, a
 // cursor and an anchor (the selection lies between them), and undo. The box
 // wraps the text at a fixed number of characters a line, one byte a

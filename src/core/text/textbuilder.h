@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a text of known pieces with one allocation: the builder is run
 // twice, first into a counter for the exact length, then into a buffer of
 // that length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard for calculator text, used by every window that copies or
 // pastes it. A copy carries the Windows-1252 reading as plain text (what
 // TI-Link takes) and the bytes themselves under our own type, so that a

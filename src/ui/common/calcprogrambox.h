@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program box: an editable view of one long calculator text in a
 // fixed-pitch font. It holds the text as the calculator's bytes, wraps it
 // itself at a fixed number of characters a line and lays out and paints

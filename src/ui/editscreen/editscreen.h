@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit screen: a frame over the whole main window where the user puts
 // the menus and the items of one menu in another order, deletes a menu, and
 // keeps items with their descriptions in the master item list. Every change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculator > Export Program File...: asks for a file and for the
 // program's name on the calculator, then writes the program of the chosen
 // kind as a program file that link programs send.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import Program... and Calculator > Import from Clipboard: a
 // toolbar program read back into a menu set. The window asks for a file (a
 // calculator program file or a text file holding the program) or takes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open File and Save As windows: small non-modal windows beside the main
 // window, each with the list of menu-set files in the current directory.
 // They hold no menu data; what their buttons do is decided by MenuSetFiles.

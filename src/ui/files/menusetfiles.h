@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, saving and deleting menu-set files, and the Open File and Save
 // As windows that ask for them. Files are named without a folder: they are
 // read, written and deleted in the current directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: one menu at a time is edited in the name, item and
 // description boxes; leaving the name or an item stores the boxes and
 // rebuilds the calculator program in the program box.

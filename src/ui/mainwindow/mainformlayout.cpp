@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: the main screen's controls at their places in
 // twips, and the menu bar with its entries and shortcuts.
 #include "ui/mainwindow/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks the main window's two source files share: colours, the caption,
 // the program box's places, text colours.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom commands on screen: the list, the box a new command is typed
 // into, "Add" and "Delete". The main window's custom panel and the floating
 // custom-commands window each have one, both showing the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A palette list on screen: the entries of one of the six lists in the
 // calculator's glyphs, laid out in the list's number of columns, and a
 // user's selection (a click or the arrow keys) copying what the list's rule

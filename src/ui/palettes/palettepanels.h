@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette panels of the main window: the symbol list, the
 // all-commands list and the custom commands, each a frame that shares the
 // panel place with the descriptions. The main window shows one at a time;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palettes of the main window: the three panels in its panel place, the
 // three floating palette windows, and the one custom command list that the
 // custom panel and window share. The program's composition root fills the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating palette windows: tool windows of the main window with a
 // title bar and a close box, of fixed size. Each reads its list when it is
 // made; closing one unloads it (it is deleted), and showing it again makes

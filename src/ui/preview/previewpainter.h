@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a laid-out toolbar preview as the calculator's screen: one image
 // pixel per calculator pixel, dark pixels on the grey-green screen.
 #pragma once

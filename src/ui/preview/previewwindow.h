@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating "Toolbar Preview" window: the calculator's screen as the
 // program of the selected kind leaves it, scaled up by a whole number so
 // its pixels stay sharp, with a choice of calculator model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's decisions without a window: when the set grows, how far the
 // pages turn, where descriptions go, which program text is built.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file windows' decisions without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator fonts: which bytes are drawn, what stands in for the rest,
 // and how texts are measured and cut.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's two steps: the menus a program builds from the set, and
 // their tabs and rows on the calculator's screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the palette windows stand around the main window, how they are
 // kept on the screen, and what each press of the tools toggle does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program box's text model: what each key and edit does to the bytes,
 // the cursor and the selection, and undo.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of calculator text: glyphs in the boxes, bytes behind them,
 // Windows-1252 on the clipboard, and the byte-counting length limit.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program box as a user meets it: the whole program copied as the
 // bytes it shows, a rebuild that gives the same text leaving the box (and
 // what the user selected in it) alone, and hand edits by key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit screen over the main window: entering and leaving with F11, the
 // focused box stored into its own menu, the menu entries it turns off, the
 // file windows kept from acting meanwhile, the moves by clicks, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export window as a user drives it: the save window (Qt's own, so that
 // it runs offscreen), the name question and the messages, with real keys.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open File and Save As windows with the main window, in a temporary
 // working directory.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and commands: places, captions and limits of
 // the boxes, calculator glyphs, the menu bar and its shortcuts inside the
 // boxes, the kinds of program, the clipboard, the program box's size, and

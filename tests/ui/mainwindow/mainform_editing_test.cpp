@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a menu set in the main window: start-up, the focus rules of the
 // boxes, storing and rebuilding, paging, and File > New.
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculator character the lists and boxes show has a font on this
 // machine, and the barred letters show as letters with their bar.
 #include <QApplication>

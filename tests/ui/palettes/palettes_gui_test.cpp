@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palettes as the user meets them: the panels of the main window on a
 // small screen, the floating windows on a large one, the View entries and
 // the tools toggle, what a click or an arrow key in each list puts on the

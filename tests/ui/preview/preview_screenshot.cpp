@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the README's picture of the toolbar preview:
 //   QT_QPA_PLATFORM=offscreen build/tests/preview_screenshot docs/preview.png
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Toolbar Preview" window as the user sees it: the window is rendered
 // to an image and the calculator screen read back from its pixels.
 #include <QDir>
