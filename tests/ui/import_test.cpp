@@ -14,6 +14,7 @@
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
 #include "core/program/programfile.h"
+#include "common/testutil.h"
 #include "mainformfixture.h"
 #include "modalscript.h"
 #include "messageboxes.h"
@@ -27,18 +28,7 @@ namespace {
 // (sin, cos with cos(x)).
 MenuSet worked()
 {
-    MenuSet set;
-    set.Menus[1].Title = "Alg";
-    set.Menus[1].Items[1] = "x+y";
-    set.Menus[1].Descriptions[1][1] = "a+b";
-    set.Menus[1].Descriptions[1][2] = "sum";
-    set.Menus[1].Items[2] = "sq";
-    set.Menus[2].Title = "Trig";
-    set.Menus[2].Items[1] = "sin";
-    set.Menus[2].Items[2] = "cos";
-    set.Menus[2].Descriptions[2][1] = "cos(x)";
-    set.MenuCount = 2;
-    return set;
+    return test::workedExample();
 }
 
 // In the open window: types the name and presses Enter.

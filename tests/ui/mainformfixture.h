@@ -33,6 +33,22 @@ namespace barwright::test {
 // One test's program: made and started in a fresh temporary working folder
 // (start-up reads the working folder's data files), which is removed with
 // it. Used like a pointer to the main window.
+// A file of the working folder (or any path), read whole; empty when it
+// cannot be read.
+inline QByteArray readWorkFile(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes `bytes` as the file `name`, as a test's fixture.
+inline void writeWorkFile(const QString& name, const std::string& bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
 class Session {
 public:
     Session() = default;

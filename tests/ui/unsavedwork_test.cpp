@@ -41,19 +41,6 @@ using barwright::test::Session;
 
 namespace {
 
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const std::string& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
 MenuSet oneMenu(const std::string& title)
 {
     MenuSet set;
@@ -179,7 +166,7 @@ private slots:
         openFile(QStringLiteral("mine.dat"));
         QCOMPARE(w->Title->text(), QStringLiteral("Mine"));
         typeKeys(w->Item[2], change ? QStringLiteral("typed") : QString());
-        const QByteArray mineBefore = readFile(QStringLiteral("mine.dat"));
+        const QByteArray mineBefore = test::readWorkFile(QStringLiteral("mine.dat"));
 
         std::vector<test::Shown> asked;
         bool went = false;
@@ -206,7 +193,7 @@ private slots:
             QCOMPARE(asked[0].title, QStringLiteral("Barwright"));
             QCOMPARE(asked[0].defaultButton, QMessageBox::Save);
         }
-        const QByteArray mineAfter = readFile(QStringLiteral("mine.dat"));
+        const QByteArray mineAfter = test::readWorkFile(QStringLiteral("mine.dat"));
         if (answer == QMessageBox::Save) {
             MenuSet expected = oneMenu("Mine");
             expected.Menus[1].Items[2] = "typed";
@@ -237,7 +224,7 @@ private slots:
         QVERIFY(w->close());
         QVERIFY(script.done());
         QVERIFY(script.unexpected.isEmpty());
-        QCOMPARE(readFile(QStringLiteral("fresh.dat")), QByteArray::fromStdString(WriteMenuSet([] {
+        QCOMPARE(test::readWorkFile(QStringLiteral("fresh.dat")), QByteArray::fromStdString(WriteMenuSet([] {
                      MenuSet s;
                      s.Menus[1].Title = "Fresh";
                      s.MenuCount = 1;
@@ -264,7 +251,7 @@ private slots:
         MenuSet unnamed = oneMenu("");
         unnamed.Menus[2].Title = "Two";
         unnamed.MenuCount = 2;
-        writeFile(QStringLiteral("unnamed.dat"), WriteMenuSet(unnamed));
+        test::writeWorkFile(QStringLiteral("unnamed.dat"), WriteMenuSet(unnamed));
         {
             BoxAnswerer discard(QMessageBox::Discard);
             openFile(QStringLiteral("unnamed.dat"));
@@ -279,7 +266,7 @@ private slots:
         QCOMPARE(answerer.all[0].text, kQuestion);
         QCOMPARE(answerer.all[1].text, QString::fromUtf8(kNothingSavedNoName));
         QVERIFY(w->isVisible());
-        QCOMPARE(readFile(QStringLiteral("unnamed.dat")), QByteArray::fromStdString(WriteMenuSet(unnamed)));
+        QCOMPARE(test::readWorkFile(QStringLiteral("unnamed.dat")), QByteArray::fromStdString(WriteMenuSet(unnamed)));
     }
 
     // Once the logout's question let the set go, closing asks no more.
@@ -317,7 +304,7 @@ private slots:
         }
         MenuSet expected = oneMenu("Mine");
         expected.Menus[1].Items[2] = "typed";
-        QCOMPARE(readFile(QStringLiteral("mine.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
+        QCOMPARE(test::readWorkFile(QStringLiteral("mine.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
         QVERIFY(!w->state().setChanged());
         QVERIFY(!w.files()->saveAsWindow()->isVisible());
@@ -333,7 +320,7 @@ private slots:
     // set's own file it does not.
     void saveAsAsksBeforeReplacingAnotherSetsFile()
     {
-        const QByteArray otherBefore = readFile(QStringLiteral("other.dat"));
+        const QByteArray otherBefore = test::readWorkFile(QStringLiteral("other.dat"));
         openFile(QStringLiteral("mine.dat"));
         typeKeys(w->Item[2], QStringLiteral("typed"));
         w->SaveAsMenu->trigger();
@@ -346,7 +333,7 @@ private slots:
             QCOMPARE(no.all[0].text, QStringLiteral("other.dat already exists. Replace it?"));
             QCOMPARE(no.all[0].defaultButton, QMessageBox::No);
         }
-        QCOMPARE(readFile(QStringLiteral("other.dat")), otherBefore);
+        QCOMPARE(test::readWorkFile(QStringLiteral("other.dat")), otherBefore);
         QVERIFY(save->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
         {
@@ -354,7 +341,7 @@ private slots:
             QTest::mouseClick(save->Command1, Qt::LeftButton);
             QCOMPARE(yes.all.size(), std::size_t(1));
         }
-        QVERIFY(readFile(QStringLiteral("other.dat")) != otherBefore);
+        QVERIFY(test::readWorkFile(QStringLiteral("other.dat")) != otherBefore);
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - other.dat"));
 
         // Now other.dat is the set's own file: replaced without a question.
@@ -364,7 +351,7 @@ private slots:
         BoxAnswerer none(QMessageBox::No);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QVERIFY(none.all.empty());
-        QVERIFY(readFile(QStringLiteral("other.dat")).contains("more"));
+        QVERIFY(test::readWorkFile(QStringLiteral("other.dat")).contains("more"));
     }
 
 #ifdef Q_OS_UNIX
@@ -378,8 +365,8 @@ private slots:
         ::waitpid(child, nullptr, 0);  // a program that has ended
         const QString ended = QStringLiteral(".barwright-%1-0000abcd.tmp").arg(child);
         const QString running = QStringLiteral(".barwright-%1-0000abce.tmp").arg(::getpid());
-        writeFile(ended, "\"half");
-        writeFile(running, "\"half");
+        test::writeWorkFile(ended, "\"half");
+        test::writeWorkFile(running, "\"half");
         openFile(QStringLiteral("mine.dat"));
         w->OpenFileMenu->trigger();
         w->SaveAsMenu->trigger();
@@ -391,7 +378,7 @@ private slots:
         }
         typeKeys(w->Item[2], QStringLiteral("typed"));
         QTest::keySequence(QApplication::focusWidget(), w->SaveMenu->shortcut());
-        QVERIFY(readFile(QStringLiteral("mine.dat")).contains("typed"));
+        QVERIFY(test::readWorkFile(QStringLiteral("mine.dat")).contains("typed"));
         QVERIFY(!QFile::exists(ended));
         QVERIFY(QFile::exists(running));
     }
@@ -511,7 +498,7 @@ private slots:
     // quote in it can still be edited, only a new quote is refused.
     void quotesAlreadyThereStayEditable()
     {
-        writeFile(QStringLiteral("quoted.dat"), WriteMenuSet(oneMenu("say \"hi")));
+        test::writeWorkFile(QStringLiteral("quoted.dat"), WriteMenuSet(oneMenu("say \"hi")));
         MenuSet read;
         QVERIFY(ReadMenuSetFile("quoted.dat", read));
         openFile(QStringLiteral("quoted.dat"));

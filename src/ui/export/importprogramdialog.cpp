@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include "ui/common/localpath.h"
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calctext.h"
 
@@ -18,15 +19,6 @@ namespace barwright {
 namespace {
 
 const QString kTitle = QStringLiteral("Import Program");
-
-std::filesystem::path localPath(const QString& name)
-{
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ std::optional<ImportedProgram> ImportProgramDialog::fromFile(QString* fileName)
     const QString name = QFileInfo(file).fileName();
     if (fileName)
         *fileName = name;
-    return accepted(ImportProgramFile(localPath(file)), QStringLiteral("\"%1\"").arg(name));
+    return accepted(ImportProgramFile(LocalPath(file)), QStringLiteral("\"%1\"").arg(name));
 }
 
 std::optional<std::string> ImportProgramDialog::programBytesFrom(const QMimeData* data)

@@ -19,19 +19,12 @@
 #include "core/files/regularfile.h"
 #include "core/files/wholefile.h"
 
+#include "ui/common/localpath.h"
+
 namespace barwright {
 namespace {
 
 const QString kCaption = QStringLiteral("Barwright");
-
-std::filesystem::path localPath(const QString& name)
-{
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 QString fromUtf8(const std::string& s)
 {
@@ -157,7 +150,7 @@ void MenuSetFiles::LoadFile()
     if (state.CurrentFile.empty())
         return;
     editor_.clearMenuSet();
-    const std::string proposed = LoadCurrentFile(state, localPath(fromUtf8(state.CurrentFile)));
+    const std::string proposed = LoadCurrentFile(state, LocalPath(fromUtf8(state.CurrentFile)));
     editor_.showCurrentMenu();
     editor_.generateProgram();
     setSaveAsName(fromUtf8(proposed));
@@ -248,7 +241,7 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
     // Written whole or not at all: the old file stays until the new one is
     // complete.
     // The reason is the system's own ("No space left on device").
-    const std::string reason = WriteWholeFile(localPath(name), WriteMenuSet(state.Set));
+    const std::string reason = WriteWholeFile(LocalPath(name), WriteMenuSet(state.Set));
     if (!reason.empty()) {
         tellFailure(messageOver_, QStringLiteral("Could not save the menu set to"), name, fromUtf8(reason));
         return false;
@@ -263,7 +256,7 @@ bool MenuSetFiles::DeleteFile()
 {
     EditorState& state = *editor_.state;
     const QString name = fromUtf8(state.CurrentFile);
-    const std::string problem = DeleteCurrentFile(state, localPath(name));
+    const std::string problem = DeleteCurrentFile(state, LocalPath(name));
     if (!problem.empty())
         tellFailure(openFile_, QStringLiteral("Could not delete"), name, fromUtf8(problem));
     refreshSaveAsList();
@@ -291,7 +284,7 @@ bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
 {
     // A name that came to stand for a device or a pipe since the list was
     // read is refused before the set is touched.
-    if (const std::string problem = NotARegularFile(localPath(name)); !problem.empty()) {
+    if (const std::string problem = NotARegularFile(LocalPath(name)); !problem.empty()) {
         tellFailure(over, QStringLiteral("Could not open"), name, fromUtf8(problem));
         return false;
     }
@@ -401,7 +394,7 @@ void MenuSetFiles::saveAsClicked()
     // file is. Asked only when there is a set to write.
     editor_.commitFocusedBox();
     if (MenuOneIsNamed(editor_.state->Set) &&
-        ReplacesAnotherFile(localPath(fromUtf8(plan.FileName)), localPath(fromUtf8(editor_.state->SetFile)))) {
+        ReplacesAnotherFile(LocalPath(fromUtf8(plan.FileName)), LocalPath(fromUtf8(editor_.state->SetFile)))) {
         QMessageBox ask(QMessageBox::Warning, kCaption, fromUtf8(ReplaceQuestion(plan.FileName)),
                         QMessageBox::Yes | QMessageBox::No, w);
         ask.setDefaultButton(QMessageBox::No);

@@ -41,13 +41,7 @@ void pressF11(MainForm* w)
     press(w, Qt::Key_F11);
 }
 
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const std::string& bytes)
+bool fileWritten(const QString& name, const std::string& bytes)
 {
     QFile f(name);
     return f.open(QIODevice::WriteOnly) &&
@@ -532,7 +526,7 @@ private slots:
 
     void fileWindowsOpenedBeforeCannotActWhileTheEditScreenShows()
     {
-        writeFile(QStringLiteral("other.dat"), "\"Other\"\r\n");
+        fileWritten(QStringLiteral("other.dat"), "\"Other\"\r\n");
         useSet(w.get(), setOf({"A", "B"}));
         press(w.get(), Qt::Key_F3);
         OpenFileWindow* open = w.files()->openFileWindow();
@@ -573,7 +567,7 @@ private slots:
         QVERIFY(open->DeleteFileCmd->isEnabled());
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("set.dat")));
-        QVERIFY(readFile(QStringLiteral("set.dat")).startsWith("\"B\""));
+        QVERIFY(test::readWorkFile(QStringLiteral("set.dat")).startsWith("\"B\""));
     }
 
     // ---- the master item list ----
@@ -582,7 +576,7 @@ private slots:
     {
         const std::string file = masterLine("sin(", {"sine"}) + masterLine("Cos(", {"cosine", "", "", "", "", "", "", "8"}) +
                                  masterLine("\x80x", {"alpha"}) + "\r\n" + masterLine("abs(");
-        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
         pressF11(w.get());
         QListWidget* list = es().MasterItemList;
         QCOMPARE(listTexts(list),
@@ -597,7 +591,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("alpha"));
         // Nothing was written by reading.
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
     void insertInsertBackAndDeleteWriteMasterTxt()
@@ -613,11 +607,11 @@ private slots:
         clickInto(es().MoveItem[2]);
         QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
         const std::string half = masterLine("\xBD(", {"half", "", "", "", "", "", "", "d8"});
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(half));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(half));
         clickInto(es().MoveItem[3]);
         QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
         const std::string both = half + masterLine("M3", {"M3-eq"});
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
         // The list shows its first entry selected, not the one just added.
         QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M3"), glyphs("\xBD(")}));
         QCOMPARE(es().MasterItemList->currentRow(), 0);
@@ -626,7 +620,7 @@ private slots:
         // Again the same text: nothing added, the file rewritten as it was.
         QFile::remove(QStringLiteral("master.txt"));
         QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
         QCOMPARE(es().MasterItemList->count(), 2);
 
         // <-- Insert Item: into place 10 of the selected menu; no file, no rebuild.
@@ -641,13 +635,13 @@ private slots:
         QCOMPARE(es().MoveItem[10]->text(), glyphs("\xBD("));
         QCOMPARE(boxTexts(es().MoveItem, 4, 9), QStringList(6, QString()));
         QCOMPARE(redBox(es().MoveItem, 1, 10), 10);
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
         QCOMPARE(program(*w), programBefore);
 
         // Delete Item removes the selected entry and keeps the selection.
         es().MasterItemList->setCurrentRow(1);
         QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(masterLine("M3", {"M3-eq"})));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(masterLine("M3", {"M3-eq"})));
         QCOMPARE(w->state().Set.CurrentMenu, 2);
         QCOMPARE(w->state().Set.CurrentItem, 10);
         QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
@@ -660,7 +654,7 @@ private slots:
 
     void insertBackNeedsANamedMenuAndASelectedEntry()
     {
-        QVERIFY(w.openWith([] { return writeFile(QStringLiteral("master.txt"), masterLine("e", {"d"})); }));
+        QVERIFY(w.openWith([] { return fileWritten(QStringLiteral("master.txt"), masterLine("e", {"d"})); }));
         pressF11(w.get());  // an empty set: menu 1 has no name
         QTest::mouseClick(es().InsertItemCmd, Qt::LeftButton);
         QCOMPARE(w->state().Set.Menus[1], ToolbarMenu{});
@@ -670,7 +664,7 @@ private slots:
     void menuSetFilesLeaveTheMasterListAlone()
     {
         const std::string file = masterLine("kept", {"d"});
-        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
         useSet(w.get(), setOf({"A"}));
         {
             test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
@@ -679,7 +673,7 @@ private slots:
         }
         pressF11(w.get());
         QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("kept")});
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
     // ---- refusals and failures are told ----
@@ -689,7 +683,7 @@ private slots:
         std::string file;
         for (int k = 1; k <= 100; ++k)
             file += masterLine("e" + std::to_string(k));
-        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
         useSet(w.get(), setOf({"M"}));
         pressF11(w.get());
         QCOMPARE(es().MasterItemList->count(), 100);
@@ -699,7 +693,7 @@ private slots:
         QVERIFY(answerer.shown.seen);
         QVERIFY(answerer.shown.text.contains(QStringLiteral("full")));
         QCOMPARE(es().MasterItemList->count(), 100);
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
     void textsWithADoubleQuoteAreRefused_data()
@@ -712,7 +706,7 @@ private slots:
     {
         QFETCH(bool, inText);
         const std::string file = masterLine("old");
-        QVERIFY(w.openWith([&] { return writeFile(QStringLiteral("master.txt"), file); }));
+        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
         MenuSet set = setOf({"M"});
         (inText ? set.Menus[1].Items[1] : set.Menus[1].Descriptions[1][3]) = "say \"hi\"";
         useSet(w.get(), set);
@@ -723,14 +717,14 @@ private slots:
         QVERIFY(answerer.shown.seen);
         QVERIFY(answerer.shown.text.contains(QStringLiteral("double quote")));
         QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("old")});
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
     void aMasterFileThatCannotBeWrittenKeepsTheListAndTellsTheUser()
     {
         const std::string file = masterLine("old");
         QVERIFY(w.openWith([&] {
-            return writeFile(QStringLiteral("master.txt"), file) &&
+            return fileWritten(QStringLiteral("master.txt"), file) &&
                    QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner);
         }));
         useSet(w.get(), setOf({"M"}));
@@ -743,7 +737,7 @@ private slots:
         QVERIFY(answerer.shown.text.contains(QStringLiteral("master.txt")));
         // The new entry stays in the list; the file keeps its bytes.
         QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M1"), QStringLiteral("old")}));
-        QCOMPARE(readFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
+        QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
         QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };

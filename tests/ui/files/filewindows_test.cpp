@@ -37,19 +37,6 @@ using barwright::test::Shown;
 
 namespace {
 
-QByteArray readFile(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const std::string& bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
 MenuSet twoMenus()
 {
     MenuSet set;
@@ -110,7 +97,7 @@ private slots:
     void listsShowDatFilesInNameOrder()
     {
         for (const char* name : {"b.dat", "A.dat", "c.txt", "a.b.dat"})
-            writeFile(QString::fromLatin1(name), "");
+            test::writeWorkFile(QString::fromLatin1(name), "");
         QDir().mkdir(QStringLiteral("folder.dat"));
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
@@ -122,7 +109,7 @@ private slots:
 
     void openAndDeleteWithoutSelectionDoNothing()
     {
-        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         BoxAnswerer answerer(QMessageBox::Yes);
@@ -138,8 +125,8 @@ private slots:
 
     void deleteAskedAndAnsweredNoThenYes()
     {
-        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
-        writeFile(QStringLiteral("b.dat"), "");
+        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("b.dat"), "");
         main_->SaveAsMenu->trigger();
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
@@ -177,7 +164,7 @@ private slots:
 
     void openingLoadsTheSetAndProposesItsName()
     {
-        writeFile(QStringLiteral("a.b.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.b.dat"), WriteMenuSet(twoMenus()));
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.b.dat"));
@@ -199,7 +186,7 @@ private slots:
         // Save As then writes a.dat, the same set.
         main_->SaveAsMenu->trigger();
         QTest::mouseClick(save->Command1, Qt::LeftButton);
-        QCOMPARE(readFile(QStringLiteral("a.dat")), QByteArray::fromStdString(WriteMenuSet(twoMenus())));
+        QCOMPARE(test::readWorkFile(QStringLiteral("a.dat")), QByteArray::fromStdString(WriteMenuSet(twoMenus())));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
     }
 
@@ -214,7 +201,7 @@ private slots:
                 set.Menus[1].Title += static_cast<char>(b);
         set.Menus[1].Items[1] = std::string(60, 'i');
         set.Menus[1].Descriptions[1][1] = std::string(70, 'd');
-        writeFile(QStringLiteral("long.dat"), WriteMenuSet(set));
+        test::writeWorkFile(QStringLiteral("long.dat"), WriteMenuSet(set));
 
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
@@ -222,7 +209,7 @@ private slots:
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
         main_->SaveAsMenu->trigger();
         QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
-        QCOMPARE(readFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+        QCOMPARE(test::readWorkFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
 
         // Such a text takes no more typing, from the first key on.
         main_->activateWindow();
@@ -246,8 +233,8 @@ private slots:
     void enterOrADoubleClickOnANameOpensIt()
     {
         QFETCH(bool, byKeys);
-        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
-        writeFile(QStringLiteral("b.dat"), "");
+        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("b.dat"), "");
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         QListWidget* list = open->FileListing;
@@ -269,7 +256,7 @@ private slots:
 
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
     {
-        writeFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("gone.dat"));
@@ -303,7 +290,7 @@ private slots:
         expected.MenuCount = 1;
         expected.Menus[1].Title = "Calc";
         expected.Menus[1].Items[1] = "\xBD(";
-        QCOMPARE(readFile(QStringLiteral("abc.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
+        QCOMPARE(test::readWorkFile(QStringLiteral("abc.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
         QCOMPARE(names(save->FileListing), QStringList{"abc.dat"});
 
         // Saving again replaces the file without a question.
@@ -312,7 +299,7 @@ private slots:
         BoxAnswerer answerer(QMessageBox::Ok);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QVERIFY(!answerer.shown.seen);
-        QVERIFY(readFile(QStringLiteral("abc.dat")).startsWith("\"Calculus\"\r\n"));
+        QVERIFY(test::readWorkFile(QStringLiteral("abc.dat")).startsWith("\"Calculus\"\r\n"));
     }
 
     void aDescriptionStillBeingTypedIsSaved()
@@ -393,7 +380,7 @@ private slots:
     {
         main_->SaveAsMenu->trigger();
         main_->OpenFileMenu->trigger();
-        writeFile(QStringLiteral("other.dat"), "");
+        test::writeWorkFile(QStringLiteral("other.dat"), "");
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(names(save->FileListing).isEmpty());
         main_->OpenFileMenu->trigger();
@@ -486,7 +473,7 @@ private slots:
 #ifdef Q_OS_UNIX
     void onlyRegularFilesAreListedAndOpened()
     {
-        writeFile(QStringLiteral("real.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("real.dat"), WriteMenuSet(twoMenus()));
         QVERIFY(QFile::link(QStringLiteral("real.dat"), QStringLiteral("linked.dat")));
         QVERIFY(QFile::link(QStringLiteral("/dev/tty"), QStringLiteral("terminal.dat")));
         QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
@@ -503,7 +490,7 @@ private slots:
 
     void aListedNameThatBecameAPipeIsRefusedAndTheSetKept()
     {
-        writeFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
         nameFirstMenu(QStringLiteral("Unsaved"));
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
@@ -526,7 +513,7 @@ private slots:
 
     void aFullDiskIsToldAsSuchAndTheOldFileKept()
     {
-        writeFile(QStringLiteral("full.dat"), "old");
+        test::writeWorkFile(QStringLiteral("full.dat"), "old");
         nameFirstMenu(QStringLiteral("Keep"));
         main_->SaveAsMenu->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
@@ -540,7 +527,7 @@ private slots:
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.text,
                  QStringLiteral("Could not save the menu set to \"full.dat\": No space left on device."));
-        QCOMPARE(readFile(QStringLiteral("full.dat")), QByteArray("old"));
+        QCOMPARE(test::readWorkFile(QStringLiteral("full.dat")), QByteArray("old"));
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.dat")});
         QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
         QVERIFY(save->isVisible());
@@ -548,7 +535,7 @@ private slots:
 
     void aFailedDeleteIsTold()
     {
-        writeFile(QStringLiteral("a.dat"), "");
+        test::writeWorkFile(QStringLiteral("a.dat"), "");
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
@@ -611,7 +598,7 @@ private slots:
 
     void cancelKeepsTheOpenSelection()
     {
-        writeFile(QStringLiteral("a.dat"), "");
+        test::writeWorkFile(QStringLiteral("a.dat"), "");
         main_->OpenFileMenu->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
