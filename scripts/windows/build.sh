@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-build="${1:-$here/build-windows}"
+build="$(realpath -m "${1:-$here/build-windows}")"  # absolute: the zip is made from inside it
 host=x86_64-w64-mingw32
 say() { echo "build-windows: $*" >&2; }
 
