@@ -19,8 +19,9 @@
 # Prints one line per check and closes with "N passed, N failed".
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-wbuild="${1:-$here/build-windows}"
-lbuild="${2:-$here/build}"
+# Absolute: the programs run from folders of their own.
+wbuild="$(realpath -m "${1:-$here/build-windows}")"
+lbuild="$(realpath -m "${2:-$here/build}")"
 host=x86_64-w64-mingw32
 say() { echo "windows-test: $*" >&2; }
 
@@ -128,7 +129,6 @@ open(os.path.join(out, "allbytes.dat"), "wb").write(b"\r\n".join(lines) + b"\r\n
 open(os.path.join(out, "empty.dat"), "wb").write(b"")
 PY
 sets+=("$tmp/sets/allbytes.dat" "$tmp/sets/empty.dat")
-linux_exe="$(realpath "$lbuild/barwright")"
 cli_ok=0
 cli_bad=0
 import_ok=0
@@ -166,7 +166,7 @@ for set in "${sets[@]}"; do
       mkdir "$tmp/import-linux" "$tmp/import-windows"
       cp "$tmp/linux.$ext" "$tmp/import-linux/program.$ext"
       cp "$tmp/linux.$ext" "$tmp/import-windows/program.$ext"
-      (cd "$tmp/import-linux" && "$linux_exe" --import-program "program.$ext" set.dat) >/dev/null 2>"$tmp/linux.err"
+      (cd "$tmp/import-linux" && "$lbuild/barwright" --import-program "program.$ext" set.dat) >/dev/null 2>"$tmp/linux.err"
       linux_status=$?
       (cd "$tmp/import-windows" && $wine "$app/barwright.exe" --import-program "program.$ext" set.dat) \
         >/dev/null 2>"$tmp/windows.err"
