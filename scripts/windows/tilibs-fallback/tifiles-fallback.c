@@ -131,7 +131,8 @@ int tifiles_file_write_regular(const char* filename, FileContent* content, char*
 
 /* Back from what tifiles_file_write_regular writes: the signature, the
    header's fixed fields, a file size that is the file's size, the data and
-   its sum. On failure the content is let go, as the library's reader does. */
+   its sum. On failure the content is let go, as Barwright expects of the
+   library's reader (it never deletes a content the read refused). */
 int tifiles_file_read_regular(const char* filename, FileContent* content)
 {
     if (!filename || !content)
