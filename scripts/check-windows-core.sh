@@ -33,6 +33,7 @@ status=0
 count=0
 while IFS= read -r source; do
   case "$source" in *.cpp) ;; *) continue ;; esac
+  case "$source" in /*) ;; *) source="$here/src/core/$source" ;; esac  # listed as the core's CMakeLists names it
   count=$((count + 1))
   if ! "$cxx" "${flags[@]}" -c "$source" -o "$out/$count.o" 2>"$out/$count.log"; then
     echo "check-windows-core: ${source#"$here"/} does not compile for Windows:" >&2

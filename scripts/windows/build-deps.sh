@@ -62,7 +62,28 @@ if [ "${1:-}" = "--print-dir" ]; then
 fi
 
 say() { echo "build-deps: $*" >&2; }
+# The libtifiles stand-in (see "libticonv and libtifiles" below) is one C
+# file: its DLL is made again whenever that file changes, without building
+# the rest of the cache again. Written beside and renamed, so a program
+# loading the DLL meanwhile gets the old one or the new one.
+tifiles_fallback_sum() { sha256sum "$here/scripts/windows/tilibs-fallback/tifiles-fallback.c" | cut -d' ' -f1; }
+tifiles_fallback_dll() {  # prefix
+  local prefix="$1" new
+  new="$(mktemp -d "$prefix/.tifiles-XXXXXX")"  # the DLL's own name goes into its import library
+  $host-gcc-posix -O2 -Wall -Werror -I"$prefix/include/tilp2" -I"$prefix/include" -shared \
+    "$here/scripts/windows/tilibs-fallback/tifiles-fallback.c" -o "$new/libtifiles2-11.dll" \
+    -Wl,--out-implib,"$new/libtifiles2.dll.a" >&2
+  mv "$new/libtifiles2-11.dll" "$prefix/bin/libtifiles2-11.dll"
+  mv "$new/libtifiles2.dll.a" "$prefix/lib/libtifiles2.dll.a"
+  rmdir "$new"
+}
 if [ -f "$final/.complete" ]; then
+  if grep -qx 'tilibs=fallback' "$final/.complete" &&
+     [ "$(cat "$final/stamps/tifiles-fallback.sum" 2>/dev/null)" != "$(tifiles_fallback_sum)" ]; then
+    say "the libtifiles stand-in changed: making its DLL again"
+    tifiles_fallback_dll "$final/prefix"
+    tifiles_fallback_sum >"$final/stamps/tifiles-fallback.sum"
+  fi
   say "up to date: $final"
   echo "$final"
   exit 0
@@ -369,8 +390,8 @@ Cflags: -I\${includedir}/tilp2 -I\${includedir}
 PC
       ;;
     libtifiles)
-      $host-gcc-posix "${cflags[@]}" -shared "$fb/tifiles-fallback.c" -o "$prefix/bin/libtifiles2-11.dll" \
-        -Wl,--out-implib,"$prefix/lib/libtifiles2.dll.a" >&2
+      tifiles_fallback_dll "$prefix"
+      tifiles_fallback_sum >"$work/stamps/tifiles-fallback.sum"
       cat >"$prefix/lib/pkgconfig/tifiles2.pc" <<PC
 prefix=$prefix
 libdir=\${prefix}/lib

@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-build="${1:-$here/build-windows}"
+build="$(realpath -m "${1:-$here/build-windows}")"  # absolute: the zip is made from inside it
 host=x86_64-w64-mingw32
 say() { echo "build-windows: $*" >&2; }
 
@@ -136,6 +136,9 @@ sets to open.
 From a command prompt:
   barwright --print-program SET.dat            prints the set's program
   barwright --export-program SET.dat OUT.89p   writes it as a program file
+  barwright --import-program PROGRAM OUT.dat   reads a toolbar program (a .89p,
+                                               .9xp, .v2p or text file) back
+                                               into a menu set
 
 Help > Online Help / Linkscope opens Linkscope's start page in your web
 browser: the Linkscope browser itself is a Linux program.

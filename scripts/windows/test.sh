@@ -4,7 +4,8 @@
 #   - the core's GoogleTest suite and the About rules, built as .exe;
 #   - barwright.exe from the zip: --print-program and --export-program give
 #     the same bytes as the Linux build, on the example sets and on sets
-#     made here that hold every calculator byte;
+#     made here that hold every calculator byte; --import-program reads what
+#     the Linux build printed and exported back into the same .dat files;
 #   - the real window (a Qt Test program on the windows platform): a set
 #     opened and its program shown, Save As refusing the names Windows
 #     reserves and writing sets whole, Help > Online Help / Linkscope
@@ -18,8 +19,9 @@
 # Prints one line per check and closes with "N passed, N failed".
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-wbuild="${1:-$here/build-windows}"
-lbuild="${2:-$here/build}"
+# Absolute: the programs run from folders of their own.
+wbuild="$(realpath -m "${1:-$here/build-windows}")"
+lbuild="$(realpath -m "${2:-$here/build}")"
 host=x86_64-w64-mingw32
 say() { echo "windows-test: $*" >&2; }
 
@@ -129,6 +131,9 @@ PY
 sets+=("$tmp/sets/allbytes.dat" "$tmp/sets/empty.dat")
 cli_ok=0
 cli_bad=0
+import_ok=0
+import_bad=0
+import_refused=0
 for set in "${sets[@]}"; do
   for kind in zentab std eqw; do
     "$lbuild/barwright" --print-program "$kind" "$set" >"$tmp/linux.out" 2>/dev/null
@@ -151,12 +156,51 @@ for set in "${sets[@]}"; do
         echo "    differs: --export-program $kind $(basename "$set") .$ext: $(head -c 200 "$tmp/windows.err")"
       fi
     done
+    # The program read back: each file the Linux build wrote above (the
+    # printed text and the three program files), imported by both builds.
+    # Each build reads the file under the same name in a folder of its own,
+    # so that their messages may be compared.
+    cp "$tmp/linux.out" "$tmp/linux.txt"
+    for ext in txt 89p 9xp v2p; do
+      rm -rf "$tmp/import-linux" "$tmp/import-windows"
+      mkdir "$tmp/import-linux" "$tmp/import-windows"
+      cp "$tmp/linux.$ext" "$tmp/import-linux/program.$ext"
+      cp "$tmp/linux.$ext" "$tmp/import-windows/program.$ext"
+      (cd "$tmp/import-linux" && "$lbuild/barwright" --import-program "program.$ext" set.dat) >/dev/null 2>"$tmp/linux.err"
+      linux_status=$?
+      (cd "$tmp/import-windows" && $wine "$app/barwright.exe" --import-program "program.$ext" set.dat) \
+        >/dev/null 2>"$tmp/windows.err"
+      windows_status=$?
+      # A program both refuse counts when the reason is the same and
+      # neither writes a file.
+      if [ -e "$tmp/import-linux/set.dat" ]; then
+        cmp -s "$tmp/import-linux/set.dat" "$tmp/import-windows/set.dat"
+      else
+        [ ! -e "$tmp/import-windows/set.dat" ]
+      fi
+      same=$?
+      if [ $same -eq 0 ] && [ $linux_status -eq $windows_status ] && diff -q <(tr -d '\r' <"$tmp/windows.err") "$tmp/linux.err" >/dev/null; then
+        import_ok=$((import_ok + 1))
+        [ -e "$tmp/import-linux/set.dat" ] || import_refused=$((import_refused + 1))
+      else
+        import_bad=$((import_bad + 1))
+        echo "    differs: --import-program of $(basename "$set")'s $kind program (.$ext): exit $linux_status vs" \
+          "$windows_status; $(head -c 200 "$tmp/windows.err")"
+      fi
+    done
   done
 done
 if [ $cli_bad -eq 0 ]; then
   pass "barwright.exe --print-program and --export-program: $cli_ok outputs byte-identical to Linux (${#sets[@]} sets)"
 else
   fail "barwright.exe command line: $cli_bad of $((cli_ok + cli_bad)) outputs differ from Linux"
+fi
+if [ $import_bad -eq 0 ]; then
+  pass "barwright.exe --import-program: $import_ok programs read back as Linux reads them, $import_refused of them" \
+    "refused by both for the same reason, the rest into byte-identical sets (the printed text and the three" \
+    "program files of each set and kind)"
+else
+  fail "barwright.exe --import-program: $import_bad of $((import_ok + import_bad)) sets read back differ from Linux's"
 fi
 
 # ---- the real window ----

@@ -161,7 +161,11 @@ private slots:
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
         first.Menus[1].Title = "Calculus";
         QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(WriteMenuSet(first)));
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Sets.dat")});
+        // The temporaries' names begin with a dot, which Wine shows as
+        // hidden; settings.ini is the test's own (the recent sets).
+        QStringList files = QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        files.removeAll(QStringLiteral("settings.ini"));
+        QVERIFY2(files == QStringList{QStringLiteral("Sets.dat")}, qPrintable(files.join(u' ')));
     }
 
     void onlineHelpOpensTheStartPageInTheBrowser()

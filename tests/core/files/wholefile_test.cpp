@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/files/wholefile.h"
 #include "common/tempfolder.h"
@@ -31,6 +33,9 @@ TEST(WholeFile, WritesNewAndReplacesOldFilesLeavingNoOtherFile)
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"custom.txt"});
 }
 
+#if defined(__unix__) || defined(__APPLE__)
+// Windows keeps no group or others permissions: a file there is read-only
+// or not, and a read-only one is refused (below).
 TEST(WholeFile, TheNewFileKeepsTheOldOnesPermissions)
 {
     TempFolder dir;
@@ -40,6 +45,7 @@ TEST(WholeFile, TheNewFileKeepsTheOldOnesPermissions)
     EXPECT_EQ(WriteWholeFile(dir / "custom.txt", "new\r\n"), "");
     EXPECT_EQ(fs::status(dir / "custom.txt").permissions() & fs::perms::all, chosen);
 }
+#endif
 
 struct FailureCase {
     const char* name;
@@ -93,8 +99,12 @@ TEST(WholeFile, AFullDiskIsToldAsSuch)
         int error;
         const char* reason;
     };
-    for (const Case& c : {Case{"no space", ENOSPC, "No space left on device"},
-                          Case{"quota", EDQUOT, "Disk quota exceeded"}, Case{"device", EIO, "Input/output error"}}) {
+    std::vector<Case> cases = {Case{"no space", ENOSPC, "No space left on device"},
+                               Case{"device", EIO, "Input/output error"}};
+#ifdef EDQUOT  // Windows' C library has no quotas
+    cases.push_back(Case{"quota", EDQUOT, "Disk quota exceeded"});
+#endif
+    for (const Case& c : cases) {
         TempFolder dir;
         writeBytes(dir / "custom.txt", "old\r\n");
         static int injected;
@@ -116,18 +126,21 @@ TEST(WholeFile, TheLongestNamesSave)
     std::string accented;
     for (int k = 0; k < 125; ++k)
         accented += "\xC3\xA9";  // é, two bytes
-    for (const std::string& name : {std::string(251, 'n') + ".dat", accented + ".dat"}) {
+    for (const std::string& utf8 : {std::string(251, 'n') + ".dat", accented + ".dat"}) {
+        // The name's characters (on Windows a path made from a plain string
+        // would read its bytes in the ANSI code page).
+        const fs::path name(std::u8string(utf8.begin(), utf8.end()));
         TempFolder dir;
-        EXPECT_EQ(WriteWholeFile(dir / name, "first\r\n"), "") << name.size();
-        EXPECT_EQ(WriteWholeFile(dir / name, "second\r\n"), "") << name.size();
-        EXPECT_EQ(readBytes(dir / name), "second\r\n");
-        const std::string reason = WriteWholeFileBy(dir / name, [](const fs::path& temporary) {
+        EXPECT_EQ(WriteWholeFile(dir.path() / name, "first\r\n"), "") << utf8.size();
+        EXPECT_EQ(WriteWholeFile(dir.path() / name, "second\r\n"), "") << utf8.size();
+        EXPECT_EQ(readBytes(dir.path() / name), "second\r\n");
+        const std::string reason = WriteWholeFileBy(dir.path() / name, [](const fs::path& temporary) {
             writeBytes(temporary, "third\r\n");
             return std::string();
         });
-        EXPECT_EQ(reason, "") << name.size();
-        EXPECT_EQ(readBytes(dir / name), "third\r\n");
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name});
+        EXPECT_EQ(reason, "") << utf8.size();
+        EXPECT_EQ(readBytes(dir.path() / name), "third\r\n");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{name.string()});
     }
 }
 

@@ -328,7 +328,7 @@ TEST(ProgramFiles, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     fs::create_directory(folder.path() / "taken.89p");
     fs::create_directory(folder.path() / "locked");
     fs::permissions(folder.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const bool lockedHolds = ::access((folder.path() / "locked").c_str(), W_OK) != 0;  // not for root
+    const bool lockedHolds = ::access((folder.path() / "locked").string().c_str(), W_OK) != 0;  // not for root
 
     struct Case {
         fs::path file;
@@ -336,7 +336,12 @@ TEST(ProgramFiles, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     };
     std::vector<Case> cases = {
         {folder.path() / "no-such-folder" / "p.89p", "No such file or directory"},
+#ifdef _WIN32
+        // Windows tells a path through a file as a missing one.
+        {folder.path() / "plain-file" / "p.89p", "No such file or directory"},
+#else
         {folder.path() / "plain-file" / "p.89p", "Not a directory"},
+#endif
         // The file is made beside the name and cannot take its place.
         {folder.path() / "taken.89p", "Cannot write"},
     };
