@@ -47,8 +47,8 @@ public:
         if (!buf_ && !failed_ && at_ != end_ && *at_ == '"') {
             const std::string_view rest = view().substr(1, kMaxFieldBytes + 1);
             const std::size_t close = rest.find('"');
-            const char* after = at_ + 2 + close;
-            if (close != std::string_view::npos && after != end_ && (*after == ',' || *after == '\n' || *after == '\r')) {
+            const char* after = close == std::string_view::npos ? end_ : at_ + 2 + close;
+            if (after != end_ && (*after == ',' || *after == '\n' || *after == '\r')) {
                 field = rest.substr(0, close);
                 at_ = after + 1;
                 if (*after == '\r' && at_ != end_ && *at_ == '\n')  // CR LF is one line end
