@@ -53,25 +53,25 @@ int main(int argc, char** argv)
     main.state().CurrentFile = "large.dat";
     // Std first: its program cuts every item, so the program box stays
     // small and the load shows what the rest of the window costs.
-    main.ProgramOption[1]->click();
+    main.chooseKind(static_cast<ToolbarKind>(1));
     barwright.files().LoadFile();
     QApplication::processEvents();
     std::printf("file: %.1f MB; load with repaint: %.1f ms\n", bytes.size() / 1e6, timer.nsecsElapsed() / 1e6);
 
     const char* names[] = {"Zentab", "Std", "EQW"};
     for (int kind : {1, 2, 0}) {
-        main.ProgramOption[kind]->click();
+        main.chooseKind(static_cast<ToolbarKind>(kind));
         QApplication::processEvents();
         double worst = 0;
         for (int run = 0; run < 5; ++run) {
             timer.restart();
-            main.GenerateProgram();
+            main.rebuildProgram();
             main.repaint();
             QApplication::processEvents();
             worst = std::max(worst, timer.nsecsElapsed() / 1e6);
         }
         std::printf("rebuild with repaint, %s (program %.1f MB): worst of 5 %.1f ms\n", names[kind],
-                    main.state().Set.MenuCount ? GenerateProgram(main.state().Set, static_cast<ToolbarKind>(kind)).size() / 1e6 : 0.0,
+                    main.state().Set.MenuCount ? buildProgram(main.state().Set, static_cast<ToolbarKind>(kind)).size() / 1e6 : 0.0,
                     worst);
     }
     return 0;

@@ -20,6 +20,7 @@
 
 #include "common/testutil.h"
 #include "app/application.h"
+#include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
 #include "ui/mainwindow/mainform.h"
 #include "core/files/datfile.h"
@@ -31,11 +32,11 @@ namespace {
 
 // The program's windows in a folder of their own, the largest set loaded
 // and the main window shown.
-struct Session {
+struct OpenProgram {
     QTemporaryDir dir;
     std::unique_ptr<Application> app;
 
-    Session()
+    OpenProgram()
     {
         QDir::setCurrent(dir.path());
         QFile file(QStringLiteral("full.dat"));
@@ -49,6 +50,9 @@ struct Session {
         settle();
     }
     MainForm& main() { return app->mainForm(); }
+    QLineEdit* itemBox(int i) { return main().findChild<QLineEdit*>(QStringLiteral("Item%1").arg(i)); }
+    CalcProgramBox* programBox() { return main().findChild<CalcProgramBox*>(QStringLiteral("tiprogram")); }
+    void chooseKind(int k) { main().chooseKind(static_cast<ToolbarKind>(k)); }
     void load()
     {
         main().state().CurrentFile = "full.dat";
@@ -57,13 +61,13 @@ struct Session {
     // Paints what the step changed, as the event loop would next.
     void settle()
     {
-        main().tiprogram->repaint();
+        programBox()->repaint();
         QCoreApplication::processEvents();
     }
 };
 
 template <class Step>
-double timed(Session& s, Step step)
+double timed(OpenProgram& s, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     step();
@@ -75,9 +79,9 @@ double timed(Session& s, Step step)
 // program rebuilt and shown.
 void leaveChangedItem(benchmark::State& state)
 {
-    Session s;
-    s.main().ProgramOption[state.range(0)]->click();
-    QLineEdit* item = s.main().Item[kEditedItems];
+    OpenProgram s;
+    s.chooseKind(state.range(0));
+    QLineEdit* item = s.itemBox(kEditedItems);
     item->setFocus();
     const std::string original = s.main().state().Set.current().Items[kEditedItems];
     const QString texts[2] = {toGlyphs(original), toGlyphs(std::string(original.size(), 'x'))};
@@ -86,15 +90,15 @@ void leaveChangedItem(benchmark::State& state)
         SetCalcText(item, texts[k ^= 1]);
         state.SetIterationTime(timed(s, [&] { s.main().commitFocusedBox(); }));
     }
-    state.counters["program_bytes"] = static_cast<double>(s.main().tiprogram->bytes().size());
+    state.counters["program_bytes"] = static_cast<double>(s.programBox()->bytes().size());
 }
 
 // Leaving a box whose text did not change: the program box is not touched.
 void leaveUnchangedItem(benchmark::State& state)
 {
-    Session s;
-    s.main().ProgramOption[state.range(0)]->click();
-    s.main().Item[kEditedItems]->setFocus();
+    OpenProgram s;
+    s.chooseKind(state.range(0));
+    s.itemBox(kEditedItems)->setFocus();
     for (auto _ : state)
         state.SetIterationTime(timed(s, [&] { s.main().commitFocusedBox(); }));
 }
@@ -102,12 +106,12 @@ void leaveUnchangedItem(benchmark::State& state)
 // Choosing the kind range(0), coming from the next kind.
 void switchKind(benchmark::State& state)
 {
-    Session s;
+    OpenProgram s;
     const auto kind = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        s.main().ProgramOption[(kind + 1) % 3]->click();
+        s.chooseKind((kind + 1) % 3);
         s.settle();
-        state.SetIterationTime(timed(s, [&] { s.main().ProgramOption[kind]->click(); }));
+        state.SetIterationTime(timed(s, [&] { s.chooseKind(kind); }));
     }
 }
 
@@ -115,8 +119,8 @@ void switchKind(benchmark::State& state)
 // shown in the boxes and the program rebuilt.
 void loadLargestSet(benchmark::State& state)
 {
-    Session s;
-    s.main().ProgramOption[state.range(0)]->click();
+    OpenProgram s;
+    s.chooseKind(state.range(0));
     for (auto _ : state)
         state.SetIterationTime(timed(s, [&] { s.load(); }));
 }

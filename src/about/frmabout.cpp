@@ -27,12 +27,8 @@ int toPixels(int twips, int dpi)
     return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-void setTextColour(QWidget* widget, const QColor& colour)
+void setLabelColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -48,7 +44,7 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(false);
-    setWindowTitle(fromUtf8(AboutCaption(info.title.toStdString())));
+    setWindowTitle(QString::fromUtf8(AboutCaption(info.title.toStdString())));
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
@@ -74,10 +70,10 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    setTextColour(lblTitle, Qt::black);
+    setLabelColour(lblTitle, Qt::black);
     place(lblTitle, 1050, 240, 3885, 480);
 
-    lblVersion = new QLabel(fromUtf8(VersionLine(info.version.toStdString())), this);
+    lblVersion = new QLabel(QString::fromUtf8(VersionLine(info.version.toStdString())), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     place(lblVersion, 1050, 780, 3885, 225);
 
@@ -86,7 +82,7 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(lblDescription, Qt::black);
+    setLabelColour(lblDescription, Qt::black);
     place(lblDescription, 1050, 1125, 3885, 1170);
 
     // The etched separator: a grey stroke with a white one under it.
@@ -116,7 +112,7 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setTextColour(lblDisclaimer, Qt::black);
+    setLabelColour(lblDisclaimer, Qt::black);
     place(lblDisclaimer, 255, 2625, 3870, 825);
 
     cmdOK = new QPushButton(tr("OK"), this);

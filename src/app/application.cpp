@@ -8,12 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMenu>
-#include <QRadioButton>
+#include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <filesystem>
+#ifdef Q_OS_WIN
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "linkscope/endpoints.h"
+#endif
 
 #include "about/frmabout.h"
 #include "ui/mainwindow/mainform.h"
@@ -75,10 +81,10 @@ Application::Application(const StartOptions& options)
     editor.window = main;
     editor.state = &main->state();
     editor.commitFocusedBox = [main] { main->commitFocusedBox(); };
-    editor.clearMenuSet = [main] { main->ClearMenuSet(); };
-    editor.showCurrentMenu = [main] { main->ShowCurrentMenu(); };
-    editor.storeCurrentMenu = [main] { main->StoreCurrentMenu(); };
-    editor.generateProgram = [main] { main->GenerateProgram(); };
+    editor.clearMenuSet = [main] { main->clearMenuSet(); };
+    editor.showCurrentMenu = [main] { main->showCurrentMenu(); };
+    editor.storeCurrentMenu = [main] { main->storeCurrentMenu(); };
+    editor.rebuildProgram = [main] { main->rebuildProgram(); };
     editor.confirmDiscardChanges = [main] { return main->confirmDiscardChanges(); };
     files_ = new MenuSetFiles(std::move(editor), this);
     // The question's Save. The edit screen is left first: a save stores the
@@ -89,9 +95,9 @@ Application::Application(const StartOptions& options)
         return files_->saveBeforeDiscarding();
     });
 
-    connect(main->OpenFileMenu, &QAction::triggered, files_, &MenuSetFiles::showOpenFile);
-    connect(main->SaveAsMenu, &QAction::triggered, files_, &MenuSetFiles::showSaveAs);
-    connect(main->SaveMenu, &QAction::triggered, files_, [files = files_] { files->Save(); });
+    main->onCommand(MenuCommand::Open, files_, [files = files_] { files->showOpenFile(); });
+    main->onCommand(MenuCommand::SaveAs, files_, [files = files_] { files->showSaveAs(); });
+    main->onCommand(MenuCommand::Save, files_, [files = files_] { files->Save(); });
     // Clearing the set empties the Save As name box at its place among the
     // clearing steps: a direct connection keeps that order.
     connect(main, &MainForm::menuSetCleared, files_, &MenuSetFiles::clearSaveAsName, Qt::DirectConnection);
@@ -101,7 +107,7 @@ Application::Application(const StartOptions& options)
     host.panelParent = main->centralWidget();
     host.twipsRect = [main](int l, int t, int w, int h) { return main->twipsRect(l, t, w, h); };
     host.addPanel = [main](QWidget* frame) { main->addPanel(frame); };
-    host.showPanel = [main](QWidget* frame) { main->ShowPanel(frame); };
+    host.showPanel = [main](QWidget* frame) { main->showPanel(frame); };
     host.routeMenuShortcuts = [main](QWidget* box) { main->routeMenuShortcuts(box); };
     host.screenHeightTwips = [main] { return main->screenHeightTwips(); };
     host.toggleTools = &main->state().ToggleTools;
@@ -110,32 +116,33 @@ Application::Application(const StartOptions& options)
                                ? ShippedFolderBeside(pathOf(QCoreApplication::applicationDirPath()))
                                : pathOf(options.shippedData);
     palettes_ = new Palettes(std::move(host), this);
-    connect(main->ViewSymbolsMenu, &QAction::triggered, palettes_, &Palettes::viewSymbols);
-    connect(main->ViewAllCommandsMenu, &QAction::triggered, palettes_, &Palettes::viewAllCommands);
-    connect(main->ViewCustomCommands, &QAction::triggered, palettes_, &Palettes::viewCustomCommands);
-    connect(main->ToggleAllTools, &QAction::triggered, palettes_, &Palettes::toggleTools);
+    main->onCommand(MenuCommand::ViewSymbols, palettes_, [palettes = palettes_] { palettes->viewSymbols(); });
+    main->onCommand(MenuCommand::ViewAllCommands, palettes_, [palettes = palettes_] { palettes->viewAllCommands(); });
+    main->onCommand(MenuCommand::ViewCustomCommands, palettes_,
+                    [palettes = palettes_] { palettes->viewCustomCommands(); });
+    main->onCommand(MenuCommand::ToggleAllTools, palettes_, [palettes = palettes_] { palettes->toggleTools(); });
 
     // Closing the main window closes the palette windows, then Save As,
     // then Open File: connected in that order.
     connect(main, &MainForm::closing, palettes_, &Palettes::closeWindows);
     connect(main, &MainForm::closing, files_, &MenuSetFiles::closeWindows);
 
-    connect(main->aboutmenu, &QAction::triggered, this, &Application::showAbout);
+    main->onCommand(MenuCommand::About, this, [this] { showAbout(); });
+    main->onCommand(MenuCommand::OnlineHelp, this, [this] { startLinkscope(); });
 
-    connect(main->exportProgramMenu, &QAction::triggered, this, [this] { exportProgram(); });
-    connect(main->importProgramMenu, &QAction::triggered, this, [this] { importProgram(); });
-    connect(main->importClipboardMenu, &QAction::triggered, this, &Application::importFromClipboard);
+    main->onCommand(MenuCommand::ExportProgram, this, [this] { exportProgram(); });
+    main->onCommand(MenuCommand::ImportProgram, this, [this] { importProgram(); });
+    main->onCommand(MenuCommand::ImportClipboard, this, [this] { importFromClipboard(); });
 
     // The preview exists only while it is open, so a closed preview costs
     // nothing at any edit.
-    main->previewMenu->setCheckable(true);
-    connect(main->previewMenu, &QAction::toggled, this, &Application::showPreview);
+    main->onCommand(MenuCommand::Preview, this, [this](bool on) { showPreview(on); });
     connect(main, &MainForm::menuSetChanged, this, &Application::updatePreview);
     connect(main, &MainForm::currentItemChanged, this, &Application::updatePreview);
 
     // The edit screen covers the main window; the file windows must not
     // act on the set while it has the set in hand.
-    connect(main->EditMenuesScreenMenu, &QAction::triggered, this, [this] { editScreen().toggle(); });
+    main->onCommand(MenuCommand::EditScreenToggle, this, [this] { editScreen().toggle(); });
 
     // Start-up: the window's own steps, the symbol panel's list, the master
     // item list, then by the screen's height the palette windows or the
@@ -183,26 +190,12 @@ void Application::finishStartUp()
 void Application::addFileEntries()
 {
     MainForm* main = main_.get();
-    QMenu* file = main->FileMenubar;
-    changeFolderMenu_ = new QAction(QStringLiteral("Change Folder..."), file);
-    changeFolderMenu_->setObjectName(QStringLiteral("ChangeFolderMenu"));
-    file->insertAction(main->ExitMenubar, changeFolderMenu_);
-    connect(changeFolderMenu_, &QAction::triggered, files_, &MenuSetFiles::changeFolder);
-
-    recentSetsMenu_ = new QMenu(QStringLiteral("Recent Sets"), file);
-    recentSetsMenu_->setObjectName(QStringLiteral("RecentSetsMenu"));
-    file->insertMenu(main->ExitMenubar, recentSetsMenu_);
-    file->insertSeparator(main->ExitMenubar);
+    main->onCommand(MenuCommand::ChangeFolder, files_, [files = files_] { files->changeFolder(); });
+    // The same way as a name opened from the Open File window.
+    connect(main, &MainForm::recentSetChosen, files_, [files = files_](const QString& path) { files->openSet(path); });
     connect(files_, &MenuSetFiles::setFileUsed, this, &Application::rememberSet);
-    // Off with Open (the edit screen has the set in hand).
-    connect(main->OpenFileMenu, &QAction::enabledChanged, this, [this] { fillRecentSets(); });
-    connect(main->OpenFileMenu, &QAction::enabledChanged, changeFolderMenu_, &QAction::setEnabled);
     fillRecentSets();
-
-    userGuideMenu_ = new QAction(QStringLiteral("User Guide"), main->helpmenubar);
-    userGuideMenu_->setObjectName(QStringLiteral("UserGuideMenu"));
-    main->helpmenubar->insertAction(main->aboutmenu, userGuideMenu_);
-    connect(userGuideMenu_, &QAction::triggered, this, &Application::showUserGuide);
+    main->onCommand(MenuCommand::UserGuide, this, [this] { showUserGuide(); });
 }
 
 void Application::openStartFile(const QString& path)
@@ -239,22 +232,7 @@ void Application::rememberSet(const QString& path)
 
 void Application::fillRecentSets()
 {
-    recentSetsMenu_->clear();
-    const QStringList recent = recentSets();
-    int number = 0;
-    for (const QString& path : recent) {
-        if (number == static_cast<int>(kRecentSetsKept))
-            break;
-        ++number;
-        // An "&" of the path shows as itself, not as a mnemonic mark.
-        QString shown = QDir::toNativeSeparators(path);
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* entry = recentSetsMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
-        entry->setObjectName(QStringLiteral("RecentSet%1").arg(number));
-        // The same way as a name opened from the Open File window.
-        connect(entry, &QAction::triggered, this, [this, path] { files_->openSet(path); });
-    }
-    recentSetsMenu_->setEnabled(!recent.isEmpty() && main_->OpenFileMenu->isEnabled());
+    main_->setRecentSets(recentSets().mid(0, static_cast<qsizetype>(kRecentSetsKept)));
 }
 
 void Application::showUserGuide()
@@ -289,16 +267,22 @@ EditScreen& Application::editScreen()
         // The edit screen covers the main window; the file windows must not
         // act on the set while it has the set in hand.
         MainForm* main = main_.get();
-        editScreen_ = new EditScreen(*main, master_);
+        EditScreenHost host;
+        host.panelParent = main->centralWidget();
+        host.set = &main->state().Set;
+        host.calcFont = main->calcTextFont();
+        host.twipsRect = [main](int l, int t, int w, int h) { return main->twipsRect(l, t, w, h); };
+        host.routeMenuShortcuts = [main](QWidget* box) { main->routeMenuShortcuts(box); };
+        host.showPanel = [main](QWidget* frame) { main->showPanel(frame); };
+        host.setChanged = [main] { main->notifyMenuSetChanged(); };
+        host.showMainScreen = [main] { main->showMainScreen(); };
+        editScreen_ = new EditScreen(std::move(host), master_);
         editScreen_->setMasterFile(masterFile_);
         main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
+        // The menu entries the screen has no use for are off while it shows.
+        connect(editScreen_, &EditScreen::showingChanged, main, &MainForm::setEditScreenShowing);
         connect(editScreen_, &EditScreen::showingChanged, files_,
                 [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
-        // Nor may an import replace it.
-        connect(editScreen_, &EditScreen::showingChanged, main, [main](bool showing) {
-            main->importProgramMenu->setEnabled(!showing);
-            main->importClipboardMenu->setEnabled(!showing);
-        });
     }
     return *editScreen_;
 }
@@ -326,7 +310,7 @@ void Application::showPreview(bool on)
         connect(preview_, &QObject::destroyed, this, [this] {
             preview_.clear();
             if (main_)
-                main_->previewMenu->setChecked(false);
+                main_->setCommandChecked(MenuCommand::Preview, false);
         });
         // Beside the main window, clear of it and of the palette windows
         // where the screen has room.
@@ -335,6 +319,52 @@ void Application::showPreview(bool on)
     }
     preview_->show();
     preview_->raise();
+}
+
+QString Application::linkscopePath() const
+{
+    if (!linkscopePath_.isEmpty())
+        return linkscopePath_;
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("linkscope.exe");
+#else
+    const QString name = QStringLiteral("linkscope");
+#endif
+    // Beside this program, never from the search path or the current folder.
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
+
+void Application::setLinkscopePath(const QString& path)
+{
+    linkscopePath_ = path;
+}
+
+void Application::startLinkscope()
+{
+    const QString caption = QStringLiteral("Barwright");
+#ifdef Q_OS_WIN
+    // Linkscope is not built for Windows: its start page opens in the
+    // system's browser instead.
+    const QUrl start(QString::fromStdString(
+        linkscope::Address(linkscope::DefaultEndpoints(), linkscope::Link::StartPage)));
+    if (!QDesktopServices::openUrl(start))
+        QMessageBox::warning(main_.get(), caption, tr("The start page could not be opened.\n\n%1").arg(start.toString()));
+    return;
+#endif
+    const QString path = linkscopePath();
+    QString reason;
+    if (!QFileInfo(path).isFile()) {
+        reason = tr("The file does not exist.");
+    } else {
+        QProcess process;
+        process.setProgram(path);
+        process.setArguments({});
+        if (process.startDetached())
+            return;
+        reason = process.errorString();
+    }
+    QMessageBox::warning(main_.get(), caption,
+                         tr("Linkscope could not be started.\n\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void Application::showAbout()
@@ -357,11 +387,8 @@ void Application::exportProgram(bool nativeDialog)
 {
     MainForm* main = main_.get();
     main->commitFocusedBox();
-    // The set's name is the file named in the caption, if any.
-    const QString plain = QString::fromStdString(WindowCaption({}));
-    const QString caption = main->windowTitle();
-    const QString prefix = plain + QStringLiteral(" - ");
-    const QString setFile = caption.startsWith(prefix) ? caption.mid(prefix.size()) : QString();
+    // The program is named after the file the caption names, if any.
+    const QString setFile = QString::fromStdString(main->state().CaptionFile);
 
     ExportProgramDialog dialog(main);
     dialog.setNativeFileDialog(nativeDialog);
@@ -390,7 +417,7 @@ void Application::putImported(const ImportedProgram& program, const QString& fil
     // is selected, which rebuilds the program box in that kind.
     MainForm* main = main_.get();
     if (files_->ImportSet(program.Set, fileName))
-        main->ProgramOption[static_cast<int>(program.Kind)]->click();
+        main->chooseKind(program.Kind);
 }
 
 Application::~Application()

@@ -76,13 +76,14 @@ public:
     // otherwise.
     const QString& startWarning() const { return startWarning_; }
 
-    // File > "Change Folder..." and the recent sets under File >
-    // "Recent Sets".
-    QAction* changeFolderMenu() const { return changeFolderMenu_; }
-    QMenu* recentSetsMenu() const { return recentSetsMenu_; }
-    // Help > "User Guide" and its window while it is open.
-    QAction* userGuideMenu() const { return userGuideMenu_; }
+    // Help > "User Guide"'s window while it is open.
     QWidget* userGuide() const { return userGuide_.data(); }
+
+    // Help > "Online Help / Linkscope" starts the companion browser: by
+    // default the file linkscope (linkscope.exe on Windows) in the folder
+    // of this program.
+    QString linkscopePath() const;
+    void setLinkscopePath(const QString& path);
 
     // Calculator > "Export Program File...": the focused box is stored
     // first, as any action that writes the set does. `nativeDialog` false
@@ -108,6 +109,7 @@ private:
     void showUserGuide();
     void putImported(const ImportedProgram& program, const QString& fileName);
     void showAbout();
+    void startLinkscope();
     void showPreview(bool on);
     void updatePreview();
 
@@ -122,9 +124,7 @@ private:
     std::filesystem::path masterFile_;  // the start-up folder's, for good
     bool startUpFinished_ = false;
     bool finishQueued_ = false;
-    QAction* changeFolderMenu_ = nullptr;
-    QMenu* recentSetsMenu_ = nullptr;
-    QAction* userGuideMenu_ = nullptr;
+    QString linkscopePath_;
     QPointer<QWidget> userGuide_;
 };
 

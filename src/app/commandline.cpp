@@ -251,7 +251,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     MenuSet set;
     if (!readSet(args[2], set, err))
         return 1;
-    const std::string program = GenerateProgram(set, kind);
+    const std::string program = buildProgram(set, kind);
     errno = 0;
     out.write(program.data(), static_cast<std::streamsize>(program.size()));
     return finishOutput(out, err);

@@ -47,7 +47,7 @@ TEST(ImportCommandLine, WritesTheSetAndTellsTheKind)
     for (const Case& c : {Case{ToolbarKind::Zentab, "Zentab Toolbar (zentab), 8 menus"},
                           Case{ToolbarKind::Standard, "Std Toolbar (std), 8 menus"},
                           Case{ToolbarKind::Eqw, "EQW Toolbar (eqw), 8 menus"}}) {
-        const std::string program = GenerateProgram(set, c.kind);
+        const std::string program = buildProgram(set, c.kind);
         const fs::path text = folder.path() / "program.txt";
         const fs::path file = folder.path() / "program.v2p";
         writeBytes(text, program);
@@ -61,7 +61,7 @@ TEST(ImportCommandLine, WritesTheSetAndTellsTheKind)
             EXPECT_EQ(r.err, "barwright: " + from.string() + ": " + c.told + "\n");
             MenuSet back;
             ReadMenuSet(fileBytes(out), back);
-            EXPECT_EQ(GenerateProgram(back, c.kind), program);
+            EXPECT_EQ(buildProgram(back, c.kind), program);
         }
     }
 }

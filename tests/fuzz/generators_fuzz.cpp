@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three generators on any menu set: each kind's own function and
-// GenerateProgram agree, and the one-line text holds exactly the statements
+// buildProgram agree, and the one-line text holds exactly the statements
 // of the program editor's lines, joined by colons.
 #include "fuzzinput.h"
 #include "core/program/generators.h"
@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string zentab = GenerateZentabMatrix(set);
     const std::string standard = GenerateStandardMenu(set);
     const std::string eqw = GenerateEqwToolbar(set);
-    fuzz::Check(GenerateProgram(set, ToolbarKind::Zentab) == zentab, "Zentab differs by entry point");
-    fuzz::Check(GenerateProgram(set, ToolbarKind::Standard) == standard, "Std differs by entry point");
-    fuzz::Check(GenerateProgram(set, ToolbarKind::Eqw) == eqw, "EQW differs by entry point");
+    fuzz::Check(buildProgram(set, ToolbarKind::Zentab) == zentab, "Zentab differs by entry point");
+    fuzz::Check(buildProgram(set, ToolbarKind::Standard) == standard, "Std differs by entry point");
+    fuzz::Check(buildProgram(set, ToolbarKind::Eqw) == eqw, "EQW differs by entry point");
 
     for (const auto& [kind, text] : {std::pair{ToolbarKind::Zentab, &zentab}, std::pair{ToolbarKind::Standard, &standard},
                                      std::pair{ToolbarKind::Eqw, &eqw}}) {

@@ -39,11 +39,11 @@ void checkHoldable(const MenuSet& set)
 // The program written for `set` as `kind` reads back as the same bytes.
 void roundTrip(const MenuSet& set, ToolbarKind kind)
 {
-    const std::string program = GenerateProgram(set, kind);
+    const std::string program = buildProgram(set, kind);
     const ImportedProgram again = ImportProgram(program);
     fuzz::Check(again.Accepted, "a program Barwright wrote is refused");
     fuzz::Check(again.Kind == kind, "a program Barwright wrote reads as another kind");
-    fuzz::Check(GenerateProgram(again.Set, kind) == program, "the round trip changes the program");
+    fuzz::Check(buildProgram(again.Set, kind) == program, "the round trip changes the program");
     checkHoldable(again.Set);
 
     std::string problem;
@@ -53,7 +53,7 @@ void roundTrip(const MenuSet& set, ToolbarKind kind)
     fuzz::Check(text.has_value(), "a program file's text is not found");
     const ImportedProgram fromLines = ImportProgram(*text);
     fuzz::Check(fromLines.Accepted && fromLines.Kind == kind, "a program file's lines are refused");
-    fuzz::Check(GenerateProgram(fromLines.Set, kind) == program, "the program file's lines read back otherwise");
+    fuzz::Check(buildProgram(fromLines.Set, kind) == program, "the program file's lines read back otherwise");
 }
 
 bool holdsQuoteOrLongText(const MenuSet& set)

@@ -53,7 +53,7 @@ QStringList listed(const QListWidget* list)
 
 // The user clicks on the main window (into its menu name box) to go back
 // to it.
-bool backToMain(Session& w)
+bool backToMain(StartedProgram& w)
 {
     // A window that has just hidden may hand the activation on late.
     const bool active = QTest::qWaitFor([&] {
@@ -63,8 +63,8 @@ bool backToMain(Session& w)
     });
     if (!active)
         return false;
-    clickInto(w->Title);
-    return QApplication::focusWidget() == w->Title;
+    clickInto(menuNameBox(w));
+    return QApplication::focusWidget() == menuNameBox(w);
 }
 
 // Keys go where the user's keys go: to the focused widget.
@@ -92,7 +92,7 @@ void choose(MainForm* w, QMenu* menu, QAction* entry, QMenu* submenu = nullptr)
 }
 
 // File > Open (F3) from the main window; the window's list.
-QListWidget* openFileList(Session& w)
+QListWidget* openFileList(StartedProgram& w)
 {
     if (!backToMain(w))
         return nullptr;
@@ -102,7 +102,7 @@ QListWidget* openFileList(Session& w)
 }
 
 // Opens `name` from the Open File window: a click on the name, then Open.
-void openFromList(Session& w, const QString& name)
+void openFromList(StartedProgram& w, const QString& name)
 {
     QListWidget* list = openFileList(w);
     QVERIFY(list);
@@ -112,10 +112,10 @@ void openFromList(Session& w, const QString& name)
     QTest::mouseClick(w.files()->openFileWindow()->CommandLoad, Qt::LeftButton);
 }
 
-QStringList recentEntries(Application* app)
+QStringList recentEntries(const MainForm* w)
 {
     QStringList texts;
-    for (QAction* entry : app->recentSetsMenu()->actions())
+    for (QAction* entry : menuOf(w, "RecentSetsMenu")->actions())
         texts << entry->text();
     return texts;
 }
@@ -145,8 +145,8 @@ private slots:
     // list and custom commands.
     void namedSetOpensWithItsFolder()
     {
-        Session w;
-        Session::Start start;
+        StartedProgram w;
+        StartedProgram::Start start;
         start.prepare = [] {
             return writeFile(QStringLiteral("sets/worked.dat"), example("worked.dat")) &&
                    writeFile(QStringLiteral("sets/other.dat"), example("calculus.dat")) &&
@@ -160,8 +160,8 @@ private slots:
 
         QCOMPARE(w.app()->startWarning(), QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - worked.dat"));
-        QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
-        QCOMPARE(w->Item[1]->text(), QStringLiteral("x+y"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
+        QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("x+y"));
         QCOMPARE(QDir::current(), QDir(sets));
         QCOMPARE(w.app()->masterList().MasterListCount, 1);
         QCOMPARE(w.app()->masterList().MasterItems[1].Text, std::string("kept"));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(listed(list), (QStringList{QStringLiteral("other.dat"), QStringLiteral("worked.dat")}));
         // The set is a recent one.
-        QCOMPARE(recentEntries(w.app()), QStringList{recentText(1, QDir(sets).filePath(QStringLiteral("worked.dat")))});
+        QCOMPARE(recentEntries(w), QStringList{recentText(1, QDir(sets).filePath(QStringLiteral("worked.dat")))});
     }
 
     // A named set that cannot be read opens as the empty set, as Open does,
@@ -195,8 +195,8 @@ private slots:
         QFETCH(QString, setFile);
         QFETCH(QString, caption);
         QFETCH(QString, reason);
-        Session w;
-        Session::Start start;
+        StartedProgram w;
+        StartedProgram::Start start;
         start.prepare = [] { return QDir().mkdir(QStringLiteral("folder.dat")); };
         start.setFile = setFile;
         QVERIFY(w.open(start));
@@ -210,10 +210,10 @@ private slots:
         // The working folder stays where Barwright started (never /dev).
         QCOMPARE(QDir::current(), QDir(w.folder()));
         QCOMPARE(w->state().Set.MenuCount, 0);
-        QCOMPARE(w->Title->text(), QString());
+        QCOMPARE(menuNameBox(w)->text(), QString());
         // The window works as ever: a name typed is a menu.
-        enter(w->Title, QStringLiteral("New"));
-        clickInto(w->Item[1]);
+        enter(menuNameBox(w), QStringLiteral("New"));
+        clickInto(itemBox(w, 1));
         QCOMPARE(w->state().Set.MenuCount, 1);
     }
 
@@ -222,7 +222,7 @@ private slots:
     // it was read from.
     void changeFolderMovesTheFileWindows()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.openWith([] {
             return writeFile(QStringLiteral("here.dat"), example("worked.dat")) &&
                    writeFile(QStringLiteral("there/away.dat"), example("calculus.dat")) &&
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(list);
         QCOMPARE(listed(list), QStringList{QStringLiteral("here.dat")});
 
-        choose(w.get(), w->FileMenubar, w.app()->changeFolderMenu());
+        choose(w.get(), menuOf(w, "FileMenubar"), entryOf(w, "ChangeFolderMenu"));
         QCOMPARE(QDir(asked), QDir(start));
         QCOMPARE(QDir::current(), QDir(there));
         // The Open File window already shown lists the new folder at once.
@@ -272,19 +272,19 @@ private slots:
         EditScreen& screen = w.app()->editScreen();
         QVERIFY(screen.isVisible());
         // While the edit screen has the set, neither entry acts.
-        QVERIFY(!w.app()->changeFolderMenu()->isEnabled());
-        QVERIFY(!w.app()->recentSetsMenu()->isEnabled());
+        QVERIFY(!entryOf(w, "ChangeFolderMenu")->isEnabled());
+        QVERIFY(!menuOf(w, "RecentSetsMenu")->isEnabled());
         clickInto(screen.MoveItem[1]);
         QTest::mouseClick(screen.InsertMasterCmd, Qt::LeftButton);
         QVERIFY(QFile::exists(QDir(start).filePath(QStringLiteral("master.txt"))));
         QCOMPARE(readFile(QDir(there).filePath(QStringLiteral("master.txt"))),
                  QByteArray("\"theirs\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
         press(w.get(), QKeyCombination(Qt::Key_F11));
-        QVERIFY(w.app()->changeFolderMenu()->isEnabled());
+        QVERIFY(entryOf(w, "ChangeFolderMenu")->isEnabled());
 
         // A cancelled chooser changes nothing.
         w.files()->setFolderChooser([](QWidget*, const QString&) { return QString(); });
-        choose(w.get(), w->FileMenubar, w.app()->changeFolderMenu());
+        choose(w.get(), menuOf(w, "FileMenubar"), entryOf(w, "ChangeFolderMenu"));
         QCOMPARE(QDir::current(), QDir(there));
     }
 
@@ -298,21 +298,21 @@ private slots:
         QString first;
         QString second;
         {
-            Session w;
-            Session::Start start;
+            StartedProgram w;
+            StartedProgram::Start start;
             start.settingsFile = settings;
             start.prepare = [] {
                 return writeFile(QStringLiteral("a.dat"), example("worked.dat")) &&
                        writeFile(QStringLiteral("b & c/b.dat"), example("calculus.dat"));
             };
             QVERIFY(w.open(start));
-            QVERIFY(!w.app()->recentSetsMenu()->isEnabled());
+            QVERIFY(!menuOf(w, "RecentSetsMenu")->isEnabled());
             first = QDir(w.folder()).filePath(QStringLiteral("a.dat"));
             second = QDir(w.folder()).filePath(QStringLiteral("b & c/b.dat"));
 
             openFromList(w, QStringLiteral("a.dat"));
-            QCOMPARE(recentEntries(w.app()), QStringList{recentText(1, first)});
-            QVERIFY(w.app()->recentSetsMenu()->isEnabled());
+            QCOMPARE(recentEntries(w), QStringList{recentText(1, first)});
+            QVERIFY(menuOf(w, "RecentSetsMenu")->isEnabled());
 
             // Saving counts too.
             const QString saved = QDir(w.folder()).filePath(QStringLiteral("saved.dat"));
@@ -326,39 +326,39 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("saved"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(QFile::exists(saved));
-            QCOMPARE(recentEntries(w.app()), (QStringList{recentText(1, saved), recentText(2, first)}));
+            QCOMPARE(recentEntries(w), (QStringList{recentText(1, saved), recentText(2, first)}));
 
             // Opening an entry: that set, its folder the working folder.
             w.files()->setWorkingFolder(QDir(w.folder()).filePath(QStringLiteral("b & c")));
             openFromList(w, QStringLiteral("b.dat"));
-            QCOMPARE(w->Title->text(), QStringLiteral("Calc"));
-            QAction* entry = w.app()->recentSetsMenu()->actions().value(2);
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Calc"));
+            QAction* entry = menuOf(w, "RecentSetsMenu")->actions().value(2);
             QVERIFY(entry);
             QCOMPARE(entry->text(), recentText(3, first));
-            choose(w.get(), w->FileMenubar, entry, w.app()->recentSetsMenu());
+            choose(w.get(), menuOf(w, "FileMenubar"), entry, menuOf(w, "RecentSetsMenu"));
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - a.dat"));
-            QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
             QCOMPARE(QDir::current(), QDir(w.folder()));
-            QCOMPARE(recentEntries(w.app()),
+            QCOMPARE(recentEntries(w),
                      (QStringList{recentText(1, first), recentText(2, second), recentText(3, saved)}));
         }
         // The next run offers the same list.
-        Session again;
-        Session::Start start;
+        StartedProgram again;
+        StartedProgram::Start start;
         start.settingsFile = settings;
         QVERIFY(again.open(start));
-        QCOMPARE(recentEntries(again.app()).size(), 3);
-        QCOMPARE(recentEntries(again.app()).first(), recentText(1, first));
+        QCOMPARE(recentEntries(again).size(), 3);
+        QCOMPARE(recentEntries(again).first(), recentText(1, first));
     }
 
     // Help > "User Guide": the guide that ships with the program, without a
     // network.
     void userGuideShowsTheShippedGuide()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         QVERIFY(!w.app()->userGuide());
-        choose(w.get(), w->helpmenubar, w.app()->userGuideMenu());
+        choose(w.get(), menuOf(w, "helpmenubar"), entryOf(w, "UserGuideMenu"));
         QWidget* guide = w.app()->userGuide();
         QVERIFY(guide);
         QTRY_VERIFY(guide->isVisible());
@@ -372,15 +372,15 @@ private slots:
         // The guide is the one kept in the repository.
         QVERIFY(readFile(QStringLiteral(USERGUIDE_FILE)).contains("## Your first toolbar"));
         // Choosing it again brings the same window forward.
-        choose(w.get(), w->helpmenubar, w.app()->userGuideMenu());
+        choose(w.get(), menuOf(w, "helpmenubar"), entryOf(w, "UserGuideMenu"));
         QCOMPARE(w.app()->userGuide(), guide);
     }
 
     // Every window of the program shows the program's icon.
     void everyWindowShowsTheProgramsIcon()
     {
-        Session w;
-        Session::Start start;
+        StartedProgram w;
+        StartedProgram::Start start;
         start.screenHeightTwips = 16200;  // palette windows
         QVERIFY(w.open(start));
         const QImage icon = iconImage(QIcon(QStringLiteral(":/icons/barwright.svg")));
@@ -391,8 +391,8 @@ private slots:
             QVERIFY(backToMain(w));
             press(w.get(), QKeyCombination(key));
         }
-        choose(w.get(), w->helpmenubar, w.app()->userGuideMenu());
-        choose(w.get(), w->helpmenubar, w->aboutmenu);
+        choose(w.get(), menuOf(w, "helpmenubar"), entryOf(w, "UserGuideMenu"));
+        choose(w.get(), menuOf(w, "helpmenubar"), entryOf(w, "aboutmenu"));
         QStringList seen;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || window->inherits("QMenu"))

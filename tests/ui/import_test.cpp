@@ -52,13 +52,13 @@ std::function<void(QMessageBox*)> readRefusal(QString* text)
 }
 
 // The user's own set before an import: one menu "Old" typed, Std selected.
-void typeOldSet(Session& w)
+void typeOldSet(StartedProgram& w)
 {
-    enter(w->Title, QStringLiteral("Old"));
-    enter(w->Item[1], QStringLiteral("keep"));
-    clickInto(w->Item[2]);
-    QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
-    clickInto(w->Item[2]);
+    enter(menuNameBox(w), QStringLiteral("Old"));
+    enter(itemBox(w, 1), QStringLiteral("keep"));
+    clickInto(itemBox(w, 2));
+    QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
+    clickInto(itemBox(w, 2));
 }
 
 // Clicks Calculator on the menu bar, then the entry.
@@ -82,13 +82,13 @@ private slots:
     void programFileReplacesTheSetAndSelectsItsKind()
     {
         for (ToolbarKind kind : {ToolbarKind::Eqw, ToolbarKind::Zentab, ToolbarKind::Standard}) {
-            Session w;
+            StartedProgram w;
             QVERIFY(w.open());
             const QString name = QStringLiteral("tb.89p");
             QVERIFY(WriteProgramFile((w.folder() + "/" + name).toStdString(), "tb", ProgramLines(worked(), kind))
                         .status == ExportStatus::Written);
             typeOldSet(w);
-            QVERIFY(w->Item[2]->hasFocus());
+            QVERIFY(itemBox(w, 2)->hasFocus());
 
             ModalScript script;
             openFile(script, name);
@@ -106,12 +106,12 @@ private slots:
             const MenuSet& set = w->state().Set;
             QCOMPARE(set.MenuCount, 2);
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - tb.89p"));
-            QVERIFY(w->ProgramOption[static_cast<int>(kind)]->isChecked());
+            QVERIFY(kindButton(w, static_cast<int>(kind))->isChecked());
             QCOMPARE(w->state().Kind, kind);
-            QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
-            QCOMPARE(w->Item[1]->text(), QStringLiteral("x+y"));
-            QCOMPARE(w->Item[2]->text(), QStringLiteral("sq"));
-            QCOMPARE(program(*w), toGlyphs(GenerateProgram(worked(), kind)));
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
+            QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("x+y"));
+            QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("sq"));
+            QCOMPARE(program(*w), toGlyphs(buildProgram(worked(), kind)));
             // What the kind carries: Zentab every description, EQW the first.
             const std::string second = set.Menus[1].Descriptions[1][2];
             const std::string first = set.Menus[1].Descriptions[1][1];
@@ -127,7 +127,7 @@ private slots:
     // the caption and the kind stay as they were.
     void refusedProgramLeavesTheSetAndSaysWhy()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         QFile other(w.folder() + "/other.txt");
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -151,9 +151,9 @@ private slots:
         QCOMPARE(w->state().Set.MenuCount, before.MenuCount);
         QCOMPARE(w->state().Set.Menus[1], before.Menus[1]);
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
-        QVERIFY(w->ProgramOption[1]->isChecked());
+        QVERIFY(kindButton(w, 1)->isChecked());
         QCOMPARE(program(*w), programBefore);
-        QCOMPARE(w->Title->text(), QStringLiteral("Old"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Old"));
     }
 
     // The clipboard: Barwright's own bytes, and the Windows-1252 text a
@@ -161,7 +161,7 @@ private slots:
     // holds no toolbar program is refused with the reason.
     void clipboardProgramReplacesTheSet()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         MenuSet high = worked();
         high.Menus[2].Items[3] = "\x80\xA8\xBB\xB4";  // calculator symbols, the separator among them
@@ -183,15 +183,15 @@ private slots:
             typeOldSet(w);
             c.put();
             BoxAnswerer discard(QMessageBox::Discard);  // the set typed goes
-            clickMenuEntry(w.get(), w->CalculatorMenubar, w->importClipboardMenu);
+            clickMenuEntry(w.get(), menuOf(w, "CalculatorMenubar"), entryOf(w, "importClipboardMenu"));
             QTRY_COMPARE(discard.all.size(), std::size_t{1});
             QCOMPARE(discard.shown.text, QStringLiteral("Save changes to the menu set?"));
             QCOMPARE(w->state().Kind, c.kind);
-            QVERIFY2(w->ProgramOption[static_cast<int>(c.kind)]->isChecked(), c.what);
-            QCOMPARE(program(*w), toGlyphs(GenerateProgram(high, c.kind)));
+            QVERIFY2(kindButton(w, static_cast<int>(c.kind))->isChecked(), c.what);
+            QCOMPARE(program(*w), toGlyphs(buildProgram(high, c.kind)));
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
-            QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
-            clickMenuEntry(w.get(), w->FileMenubar, w->NewMenubar);  // File > New for the next case
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
+            clickMenuEntry(w.get(), menuOf(w, "FileMenubar"), entryOf(w, "NewMenubar"));  // File > New for the next case
             QTRY_COMPARE(discard.all.size(), std::size_t{2});
             QCOMPARE(w->state().Set.MenuCount, 0);
             // The question closed: the main window is active again, as a
@@ -205,12 +205,12 @@ private slots:
         ModalScript script;
         QString told;
         script.then<QMessageBox>(readRefusal(&told));
-        clickMenuEntry(w.get(), w->CalculatorMenubar, w->importClipboardMenu);
+        clickMenuEntry(w.get(), menuOf(w, "CalculatorMenubar"), entryOf(w, "importClipboardMenu"));
         QTRY_VERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(", ")));
         QVERIFY2(told.contains(QStringLiteral("from the clipboard")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("does not begin with \"()\" and \"Prgm\"")), qPrintable(told));
-        QCOMPARE(w->Title->text(), QStringLiteral("Old"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Old"));
         QCOMPARE(QString::fromStdString(w->state().Set.Menus[1].Title), QStringLiteral("Old"));
     }
 
@@ -218,24 +218,24 @@ private slots:
     // screen has the set in hand they are off.
     void entriesAndTheirShortcut()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
-        QCOMPARE(w->importProgramMenu->text(), QStringLiteral("Import Program..."));
-        QVERIFY(w->FileMenubar->actions().contains(w->importProgramMenu));
-        QCOMPARE(w->importProgramMenu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QCOMPARE(w->importClipboardMenu->text(), QStringLiteral("Import from Clipboard"));
-        QVERIFY(w->CalculatorMenubar->actions().contains(w->importClipboardMenu));
+        QCOMPARE(entryOf(w, "importProgramMenu")->text(), QStringLiteral("Import Program..."));
+        QVERIFY(menuOf(w, "FileMenubar")->actions().contains(entryOf(w, "importProgramMenu")));
+        QCOMPARE(entryOf(w, "importProgramMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(entryOf(w, "importClipboardMenu")->text(), QStringLiteral("Import from Clipboard"));
+        QVERIFY(menuOf(w, "CalculatorMenubar")->actions().contains(entryOf(w, "importClipboardMenu")));
         // No other entry of the window answers Ctrl+I.
         for (const QAction* a : w->findChildren<QAction*>())
-            if (a != w->importProgramMenu)
-                QVERIFY2(a->shortcut() != w->importProgramMenu->shortcut(), qPrintable(a->text()));
+            if (a != entryOf(w, "importProgramMenu"))
+                QVERIFY2(a->shortcut() != entryOf(w, "importProgramMenu")->shortcut(), qPrintable(a->text()));
 
         QTest::keyClick(w.get(), Qt::Key_F11);
-        QVERIFY(!w->importProgramMenu->isEnabled());
-        QVERIFY(!w->importClipboardMenu->isEnabled());
+        QVERIFY(!entryOf(w, "importProgramMenu")->isEnabled());
+        QVERIFY(!entryOf(w, "importClipboardMenu")->isEnabled());
         QTest::keyClick(w.get(), Qt::Key_F11);
-        QVERIFY(w->importProgramMenu->isEnabled());
-        QVERIFY(w->importClipboardMenu->isEnabled());
+        QVERIFY(entryOf(w, "importProgramMenu")->isEnabled());
+        QVERIFY(entryOf(w, "importClipboardMenu")->isEnabled());
     }
 };
 

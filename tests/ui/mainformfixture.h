@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "core/screen/screenrule.h"
 #include "core/screen/twips.h"
 #include "ui/common/calctext.h"
+#include "ui/common/calcprogrambox.h"
 #include "ui/mainwindow/mainform.h"
 
 namespace barwright::test {
@@ -49,12 +51,12 @@ inline void writeWorkFile(const QString& name, const std::string& bytes)
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-class Session {
+class StartedProgram {
 public:
-    Session() = default;
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() { reset(); }
+    StartedProgram() = default;
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+    ~StartedProgram() { reset(); }
 
     // How a test starts the program: files put into the working folder
     // first (name, bytes), the screen's height, the shipped data folder.
@@ -134,6 +136,7 @@ public:
     MainForm* get() const { return app_ ? &app_->mainForm() : nullptr; }
     MainForm* operator->() const { return get(); }
     MainForm& operator*() const { return *get(); }
+    operator MainForm*() const { return get(); }
     MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
     Application* app() const { return app_.get(); }
     Palettes* palettes() const { return app_ ? &app_->palettes() : nullptr; }
@@ -155,7 +158,7 @@ inline StartupEntries startupEntriesHere(const QWidget* w)
 // screen may be a large one, where start-up disables it).
 inline void enableViewDescriptions(MainForm* w)
 {
-    w->View_descr_menu->setEnabled(true);
+    w->setCommandEnabled(MenuCommand::ViewDescriptions, true);
 }
 
 // A click with the mouse: the focus moves as it does for the user.
@@ -176,9 +179,56 @@ inline void enter(QLineEdit* box, const QString& text)
         box->insert(text);
 }
 
+// The main window's controls, found as a user's tools find them: by their
+// names. A test fails at once when one is missing.
+template <typename T = QWidget>
+T* control(const QObject* w, const QString& name)
+{
+    T* found = w->findChild<T*>(name);
+    if (!found)
+        qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+inline QLineEdit* menuNameBox(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("Title")); }
+inline QLineEdit* itemBox(const MainForm* w, int item) { return control<QLineEdit>(w, QStringLiteral("Item%1").arg(item)); }
+// Item boxes 1..10 (slot 0 unused), as the window numbers them.
+inline std::array<QLineEdit*, kEditedItems + 1> itemBoxes(const MainForm* w)
+{
+    std::array<QLineEdit*, kEditedItems + 1> boxes{};
+    for (int i = 1; i <= kEditedItems; ++i)
+        boxes[i] = itemBox(w, i);
+    return boxes;
+}
+inline QLineEdit* descriptionBox(const MainForm* w, int d)
+{
+    return control<QLineEdit>(w, QStringLiteral("Description%1").arg(d));
+}
+inline CalcProgramBox* programBox(const MainForm* w) { return control<CalcProgramBox>(w, QStringLiteral("tiprogram")); }
+inline QRadioButton* kindButton(const MainForm* w, int k)
+{
+    return control<QRadioButton>(w, QStringLiteral("ProgramOption%1").arg(k));
+}
+inline QLineEdit* promptLine(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("comments")); }
+inline QLabel* menuNumberLabel(const MainForm* w) { return control<QLabel>(w, QStringLiteral("CurrentLable")); }
+inline QLineEdit* itemNumberBox(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("Text5")); }
+inline QFrame* descriptionsPanel(const MainForm* w) { return control<QFrame>(w, QStringLiteral("FrameDescriptions")); }
+inline QPushButton* previousMenuButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("Command4")); }
+inline QPushButton* nextMenuButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("Command3")); }
+inline QPushButton* copyButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("CopyClipboardCmd")); }
+// A menu of the menu bar (or a submenu), and a menu entry, by name.
+inline QMenu* menuOf(const MainForm* w, const char* name) { return control<QMenu>(w, QString::fromLatin1(name)); }
+inline QAction* entryOf(const MainForm* w, const char* name)
+{
+    return control<QAction>(w, QString::fromLatin1(name));
+}
+
+inline QString program(const MainForm* w)
+{
+    return programBox(w)->toPlainText();
+}
 inline QString program(const MainForm& w)
 {
-    return w.tiprogram->toPlainText();
+    return program(&w);
 }
 
 inline QColor textColour(const QWidget* w)

@@ -45,7 +45,7 @@ class ToolsTest : public QObject {
 private slots:
     void previewFollowsEditsAndExistsOnlyWhileOpen()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         QVERIFY(!w.app()->preview());
 
@@ -53,25 +53,25 @@ private slots:
         ToolbarPreviewWindow* preview = w.app()->preview();
         QVERIFY(preview);
         QVERIFY(preview->isVisible());
-        QVERIFY(w->previewMenu->isChecked());
+        QVERIFY(entryOf(w, "previewMenu")->isChecked());
         QVERIFY(tabNames(preview).empty());
 
         // Leaving the item stores the menu: the preview shows it at once.
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("x+y"));
-        enter(w->Item[2], QStringLiteral("sq"));
-        clickInto(w->Item[1]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("x+y"));
+        enter(itemBox(w, 2), QStringLiteral("sq"));
+        clickInto(itemBox(w, 1));
         QCOMPARE(tabNames(preview), (std::vector<std::string>{"Alg"}));
         QCOMPARE(rowTexts(preview), (std::vector<std::string>{"x+y", "sq"}));
         QVERIFY(preview->preview().rows[0].highlighted);
 
         // Entering another item moves the highlight.
-        clickInto(w->Item[2]);
+        clickInto(itemBox(w, 2));
         QVERIFY(preview->preview().rows[1].highlighted);
 
         // A page turn adds the next menu once it has a name.
         QTest::keyClick(w.get(), Qt::Key_F6);
-        enter(w->Title, QStringLiteral("Trig"));
+        enter(menuNameBox(w), QStringLiteral("Trig"));
         QTest::keyClick(w.get(), Qt::Key_F5);
         QCOMPARE(tabNames(preview), (std::vector<std::string>{"Alg", "Trig"}));
 
@@ -79,11 +79,11 @@ private slots:
         // the set as it stands.
         preview->close();
         QTRY_VERIFY(!w.app()->preview());
-        QVERIFY(!w->previewMenu->isChecked());
+        QVERIFY(!entryOf(w, "previewMenu")->isChecked());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        enter(w->Item[3], QStringLiteral("cube"));
-        clickInto(w->Item[1]);
+        enter(itemBox(w, 3), QStringLiteral("cube"));
+        clickInto(itemBox(w, 1));
         QTest::keyClick(w.get(), Qt::Key_F9);
         QVERIFY(w.app()->preview());
         QCOMPARE(rowTexts(w.app()->preview()), (std::vector<std::string>{"x+y", "sq", "cube"}));
@@ -98,7 +98,7 @@ private slots:
     // with the main window.
     void endingWithThePreviewOpenIsClean()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         QTest::keyClick(w.get(), Qt::Key_F9);
         QPointer<ToolbarPreviewWindow> preview = w.app()->preview();
@@ -111,8 +111,8 @@ private slots:
     // preview opens clear of the main window and of the palette windows.
     void previewOpensClearOfTheOtherWindows()
     {
-        Session w;
-        Session::Start start;
+        StartedProgram w;
+        StartedProgram::Start start;
         start.screenHeightTwips = kLargeScreenTwips + 1;  // the palettes open as windows
         QVERIFY(w.open(start));
         const QRect area = w->screen()->availableGeometry();
@@ -138,7 +138,7 @@ private slots:
 
     void exportStoresTheFocusedBoxAndOffersTheSetsName()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
         QVERIFY(QFile::copy(QStringLiteral(EXAMPLES_DIR "/worked.dat"), w.folder() + "/worked.dat"));
         QTest::keyClick(w.get(), Qt::Key_F3);
@@ -153,15 +153,15 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - worked.dat"));
 
         // An item typed and not yet left belongs to the exported program.
-        clickInto(w->Item[3]);
-        QTest::keyClicks(w->Item[3], QStringLiteral("zq9"));
-        QVERIFY(w->Item[3]->hasFocus());
+        clickInto(itemBox(w, 3));
+        QTest::keyClicks(itemBox(w, 3), QStringLiteral("zq9"));
+        QVERIFY(itemBox(w, 3)->hasFocus());
 
         ModalScript script;
         saveAs(script, QStringLiteral("out.89p"));
         QString offered;
         script.then<QInputDialog>(answerName(&offered, {}));
-        QTest::keyClick(w->Item[3], Qt::Key_F8);
+        QTest::keyClick(itemBox(w, 3), Qt::Key_F8);
         QTRY_VERIFY(script.done());
         QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(", ")));
 
@@ -177,9 +177,9 @@ private slots:
 
     void aboutShowsBarwrightsVersionAndOutlivesTheMainWindow()
     {
-        Session w;
+        StartedProgram w;
         QVERIFY(w.open());
-        w->aboutmenu->trigger();
+        entryOf(w, "aboutmenu")->trigger();
         about::frmAbout* box = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* found = qobject_cast<about::frmAbout*>(top); found && found->isVisible())

@@ -37,7 +37,7 @@ using namespace barwright;
 using barwright::test::BoxAnswerer;
 using barwright::test::clickInto;
 using barwright::test::ModalScript;
-using barwright::test::Session;
+using barwright::test::StartedProgram;
 
 namespace {
 
@@ -94,11 +94,11 @@ Q_DECLARE_METATYPE(Road)
 class UnsavedWorkTest : public QObject {
     Q_OBJECT
 
-    Session w;
+    StartedProgram w;
 
     void openFile(const QString& name)
     {
-        w->OpenFileMenu->trigger();
+        entryOf(w, "OpenFileMenu")->trigger();
         OpenFileWindow* open = w.files()->openFileWindow();
         const auto found = open->FileListing->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
@@ -127,7 +127,7 @@ class UnsavedWorkTest : public QObject {
 private slots:
     void init()
     {
-        Session::Start start;
+        StartedProgram::Start start;
         start.screenHeightTwips = kLargeScreenTwips;  // no palette windows
         start.files = {{QStringLiteral("other.dat"), QByteArray::fromStdString(WriteMenuSet(oneMenu("Other")))},
                        {QStringLiteral("mine.dat"), QByteArray::fromStdString(WriteMenuSet(oneMenu("Mine")))}};
@@ -164,8 +164,8 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, goes);
         openFile(QStringLiteral("mine.dat"));
-        QCOMPARE(w->Title->text(), QStringLiteral("Mine"));
-        typeKeys(w->Item[2], change ? QStringLiteral("typed") : QString());
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Mine"));
+        typeKeys(itemBox(w, 2), change ? QStringLiteral("typed") : QString());
         const QByteArray mineBefore = test::readWorkFile(QStringLiteral("mine.dat"));
 
         std::vector<test::Shown> asked;
@@ -205,7 +205,7 @@ private slots:
             // Cancel changes nothing: the window, the set and the box stay.
             QVERIFY(w->isVisible());
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
-            QCOMPARE(w->Item[2]->text(), QStringLiteral("typed"));
+            QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("typed"));
             QVERIFY(w->state().setChanged());
         }
     }
@@ -214,7 +214,7 @@ private slots:
     // once the set is written the road goes on.
     void saveWithoutAFileAsksForTheName()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         ModalScript script;
         script.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
         script.then<SaveAsWindow>([](SaveAsWindow* save) {
@@ -236,7 +236,7 @@ private slots:
     // program stays open with the set as it was.
     void aSaveNotMadeKeepsTheProgramOpen()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         {
             ModalScript script;
             script.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
@@ -256,10 +256,10 @@ private slots:
             BoxAnswerer discard(QMessageBox::Discard);
             openFile(QStringLiteral("unnamed.dat"));
         }
-        typeKeys(w->Title, QString());
+        typeKeys(menuNameBox(w), QString());
         pressInFocus(Qt::Key_F6);
         QCOMPARE(w->state().Set.CurrentMenu, 2);
-        typeKeys(w->Item[1], QStringLiteral("i"));
+        typeKeys(itemBox(w, 1), QStringLiteral("i"));
         BoxAnswerer answerer(QMessageBox::Save);
         QVERIFY(!w->close());
         QCOMPARE(answerer.all.size(), std::size_t(2));
@@ -272,7 +272,7 @@ private slots:
     // Once the logout's question let the set go, closing asks no more.
     void afterTheLogoutsAnswerTheWindowClosesUnasked()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         {
             BoxAnswerer discard(QMessageBox::Discard);
             QVERIFY(w->endOfSession(true));
@@ -287,16 +287,16 @@ private slots:
     // in a box being typed in and the entry shows it.
     void saveWritesTheSetsOwnFile()
     {
-        const QKeySequence key = w->SaveMenu->shortcut();
+        const QKeySequence key = entryOf(w, "SaveMenu")->shortcut();
         QVERIFY(!key.isEmpty());
-        QCOMPARE(w->SaveMenu->text(), QStringLiteral("Save"));
-        QVERIFY(w->FileMenubar->actions().contains(w->SaveMenu));
+        QCOMPARE(entryOf(w, "SaveMenu")->text(), QStringLiteral("Save"));
+        QVERIFY(menuOf(w, "FileMenubar")->actions().contains(entryOf(w, "SaveMenu")));
         for (const QAction* other : w->findChildren<QAction*>())
-            QVERIFY2(other == w->SaveMenu || other->shortcut() != key, qPrintable(other->objectName()));
-        QCOMPARE(w->ViewSymbolsMenu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+            QVERIFY2(other == entryOf(w, "SaveMenu") || other->shortcut() != key, qPrintable(other->objectName()));
+        QCOMPARE(entryOf(w, "ViewSymbolsMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 
         openFile(QStringLiteral("mine.dat"));
-        typeKeys(w->Item[2], QStringLiteral("typed"));
+        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
         {
             BoxAnswerer none(QMessageBox::Ok);
             QTest::keySequence(QApplication::focusWidget(), key);
@@ -311,7 +311,7 @@ private slots:
 
         // After New there is no file: Save opens Save As.
         pressInFocus(Qt::Key_F2);
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         QTest::keySequence(QApplication::focusWidget(), key);
         QVERIFY(w.files()->saveAsWindow()->isVisible());
     }
@@ -322,8 +322,8 @@ private slots:
     {
         const QByteArray otherBefore = test::readWorkFile(QStringLiteral("other.dat"));
         openFile(QStringLiteral("mine.dat"));
-        typeKeys(w->Item[2], QStringLiteral("typed"));
-        w->SaveAsMenu->trigger();
+        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
+        entryOf(w, "SaveAsMenu")->trigger();
         SaveAsWindow* save = w.files()->saveAsWindow();
         test::typeInto(save->FileNameTxt, QStringLiteral("other"));
         {
@@ -345,8 +345,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - other.dat"));
 
         // Now other.dat is the set's own file: replaced without a question.
-        typeKeys(w->Item[3], QStringLiteral("more"));
-        w->SaveAsMenu->trigger();
+        typeKeys(itemBox(w, 3), QStringLiteral("more"));
+        entryOf(w, "SaveAsMenu")->trigger();
         test::typeInto(save->FileNameTxt, QStringLiteral("other"));
         BoxAnswerer none(QMessageBox::No);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
@@ -368,16 +368,16 @@ private slots:
         test::writeWorkFile(ended, "\"half");
         test::writeWorkFile(running, "\"half");
         openFile(QStringLiteral("mine.dat"));
-        w->OpenFileMenu->trigger();
-        w->SaveAsMenu->trigger();
+        entryOf(w, "OpenFileMenu")->trigger();
+        entryOf(w, "SaveAsMenu")->trigger();
         for (QListWidget* list : {w.files()->openFileWindow()->FileListing, w.files()->saveAsWindow()->FileListing}) {
             QStringList listed;
             for (int r = 0; r < list->count(); ++r)
                 listed << list->item(r)->text();
             QCOMPARE(listed, (QStringList{QStringLiteral("mine.dat"), QStringLiteral("other.dat")}));
         }
-        typeKeys(w->Item[2], QStringLiteral("typed"));
-        QTest::keySequence(QApplication::focusWidget(), w->SaveMenu->shortcut());
+        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
+        QTest::keySequence(QApplication::focusWidget(), entryOf(w, "SaveMenu")->shortcut());
         QVERIFY(test::readWorkFile(QStringLiteral("mine.dat")).contains("typed"));
         QVERIFY(!QFile::exists(ended));
         QVERIFY(QFile::exists(running));
@@ -387,8 +387,8 @@ private slots:
     // ".hidden" would save as the nameless hidden file ".dat".
     void saveAsRefusesANameWithNothingBeforeItsDot()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
-        w->SaveAsMenu->trigger();
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        entryOf(w, "SaveAsMenu")->trigger();
         SaveAsWindow* save = w.files()->saveAsWindow();
         test::typeInto(save->FileNameTxt, QStringLiteral(".hidden"));
         BoxAnswerer ok(QMessageBox::Ok);
@@ -413,16 +413,16 @@ private slots:
     void copyingTakesWhatWasJustTyped()
     {
         QFETCH(int, how);
-        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
-        typeKeys(w->Title, QStringLiteral("Calc"));
-        typeKeys(w->Item[1], QStringLiteral("sin("));
-        typeKeys(w->Item[2], QStringLiteral("cos("));  // still in the box
+        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
+        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
+        typeKeys(itemBox(w, 1), QStringLiteral("sin("));
+        typeKeys(itemBox(w, 2), QStringLiteral("cos("));  // still in the box
         if (how == 0)
             pressInFocus(Qt::Key_F7);
         else if (how == 1)
-            w->clipboardmenubar->trigger();
+            entryOf(w, "clipboardmenubar")->trigger();
         else
-            QTest::mouseClick(w->CopyClipboardCmd, Qt::LeftButton);
+            QTest::mouseClick(copyButton(w), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral(":():Prgm:Custom:Title\"Calc\":Item\"sin(\":Item\"cos(\":EndCustm:CustmOn:EndPrgm"));
     }
@@ -430,11 +430,11 @@ private slots:
     // With the focus in the program box, its hand edits go as they stand.
     void handEditsInTheProgramBoxAreCopiedAsTheyStand()
     {
-        typeKeys(w->Title, QStringLiteral("Calc"));
-        clickInto(w->tiprogram->viewport());
+        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
+        clickInto(programBox(w)->viewport());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!!"));
-        const QString edited = w->tiprogram->toPlainText();
+        const QString edited = programBox(w)->toPlainText();
         QVERIFY(edited.endsWith(QStringLiteral("!!")));
         pressInFocus(Qt::Key_F7);
         QCOMPARE(QApplication::clipboard()->text(), edited);
@@ -467,8 +467,8 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, text);
         QFETCH(QString, prompt);
-        typeKeys(w->Title, QStringLiteral("Calc"));
-        typeKeys(w->Item[2], QStringLiteral("item"));
+        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
+        typeKeys(itemBox(w, 2), QStringLiteral("item"));
         auto* target = w->findChild<QLineEdit*>(box);
         QVERIFY(target);
         typeKeys(target, QStringLiteral("ok"));
@@ -487,7 +487,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(target->text(), before);
-        QCOMPARE(w->comments->text(), prompt);
+        QCOMPARE(promptLine(w)->text(), prompt);
         // What the calculator has still comes in.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
         QCOMPARE(target->text(), QString(before).insert(cursor, QLatin1Char('z')));
@@ -502,17 +502,17 @@ private slots:
         MenuSet read;
         QVERIFY(ReadMenuSetFile("quoted.dat", read));
         openFile(QStringLiteral("quoted.dat"));
-        QCOMPARE(bytesOf(w->Title), read.Menus[1].Title);
+        QCOMPARE(bytesOf(menuNameBox(w)), read.Menus[1].Title);
 
-        SetCalcText(w->Title, QStringLiteral("say \"hi"));
-        typeKeys(w->Title, QString());
+        SetCalcText(menuNameBox(w), QStringLiteral("say \"hi"));
+        typeKeys(menuNameBox(w), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         sendKeys(QStringLiteral("!\""));
-        QCOMPARE(w->Title->text(), QStringLiteral("say \"hi!"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("say \"hi!"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QCOMPARE(w->Title->text(), QStringLiteral("ay \"hi"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("ay \"hi"));
     }
 
     // Last: a program that ended its event loop asks no more questions
@@ -520,9 +520,9 @@ private slots:
     // File > Exit asks too; Cancel keeps the program running.
     void exitAsksAndCancelKeepsTheProgram()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         BoxAnswerer cancel(QMessageBox::Cancel);
-        QTimer::singleShot(0, w->ExitMenubar, &QAction::trigger);
+        QTimer::singleShot(0, entryOf(w, "ExitMenubar"), &QAction::trigger);
         QTimer::singleShot(500, w.get(), [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(cancel.all.size(), std::size_t(1));
@@ -532,9 +532,9 @@ private slots:
 
     void exitAfterDiscardEnds()
     {
-        typeKeys(w->Title, QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
         BoxAnswerer discard(QMessageBox::Discard);
-        QTimer::singleShot(0, w->ExitMenubar, &QAction::trigger);
+        QTimer::singleShot(0, entryOf(w, "ExitMenubar"), &QAction::trigger);
         QTimer::singleShot(5000, w.get(), [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(discard.all.size(), std::size_t(1));

@@ -51,12 +51,12 @@ public slots:
 class WindowsTest : public QObject {
     Q_OBJECT
 
-    Session main_;
+    StartedProgram main_;
 
     // Types `name` into Save As and presses Save; the message that came.
     QString saveAs(const QString& name)
     {
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = main_.files()->saveAsWindow();
         save->FileNameTxt->clear();
         QTest::keyClicks(save->FileNameTxt, name);
@@ -67,7 +67,7 @@ class WindowsTest : public QObject {
     // message it showed, if any.
     QString pressSystemInfo()
     {
-        main_->aboutmenu->trigger();
+        entryOf(main_, "aboutmenu")->trigger();
         about::frmAbout* box = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* about = qobject_cast<about::frmAbout*>(w); about && about->isVisible())
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(set) == set.size());
         copy.close();
 
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = main_.files()->openFileWindow();
         QVERIFY(QTest::qWaitForWindowExposed(open));
         const auto found = open->FileListing->findItems(QStringLiteral("calculus.dat"), Qt::MatchExactly);
@@ -110,7 +110,7 @@ private slots:
         MenuSet expected;
         ReadMenuSet(std::string_view(set.constData(), static_cast<std::size_t>(set.size())), expected);
         QVERIFY(expected.MenuCount > 0);
-        QCOMPARE(glyphsToBytes(main_->tiprogram->toPlainText()), GenerateZentabMatrix(expected));
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(expected));
     }
 
     void saveAsRefusesNamesWindowsReserves_data()
@@ -133,8 +133,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, reason);
-        main_->Title->setText(QStringLiteral("Calc"));
-        main_->StoreCurrentMenu();
+        menuNameBox(main_)->setText(QStringLiteral("Calc"));
+        main_->storeCurrentMenu();
         const QString message = saveAs(typed);
         QVERIFY2(message.contains(shown), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
@@ -145,8 +145,8 @@ private slots:
 
     void saveAsWritesTheWholeSetAndReplacesItWhole()
     {
-        main_->Title->setText(QStringLiteral("Calc"));
-        main_->StoreCurrentMenu();
+        menuNameBox(main_)->setText(QStringLiteral("Calc"));
+        main_->storeCurrentMenu();
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - Sets.dat"));
         MenuSet first;
@@ -156,8 +156,8 @@ private slots:
 
         // Saved again over the old file: the new set, whole, and no file
         // left beside it.
-        main_->Title->setText(QStringLiteral("Calculus"));
-        main_->StoreCurrentMenu();
+        menuNameBox(main_)->setText(QStringLiteral("Calculus"));
+        main_->storeCurrentMenu();
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
         first.Menus[1].Title = "Calculus";
         QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(WriteMenuSet(first)));
@@ -173,7 +173,7 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        const QString message = messageFrom([&] { main_->OnlineHelp->trigger(); });
+        const QString message = messageFrom([&] { entryOf(main_, "OnlineHelp")->trigger(); });
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(message, QString());

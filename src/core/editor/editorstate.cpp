@@ -147,9 +147,9 @@ void EditorState::storeDescriptions(const DescriptionTexts& descriptions)
         stored[d] = descriptions[d];
 }
 
-std::string EditorState::generateProgram() const
+std::string EditorState::program() const
 {
-    return GenerateProgram(Set, Kind);
+    return buildProgram(Set, Kind);
 }
 
 }  // namespace barwright

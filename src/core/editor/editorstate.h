@@ -90,6 +90,9 @@ public:
     // The file the set was last loaded from or saved to (empty: none since
     // the set was last emptied). File > Save writes to it.
     std::string SetFile;
+    // The file the window's caption names: the one last opened or saved,
+    // or the program file the set was imported from (empty: none).
+    std::string CaptionFile;
 
     // Empties menus 1..8 and puts the editor on menu 1, item 1. The empty
     // set counts as unchanged and belongs to no file.
@@ -144,7 +147,7 @@ public:
     void storeDescriptions(const DescriptionTexts& descriptions);
 
     // The program text of the selected kind, built from menus 1..MenuCount.
-    std::string generateProgram() const;
+    std::string program() const;
 
 private:
     MenuSet kept_;  // the set as last emptied, loaded or saved

@@ -269,7 +269,7 @@ std::string GenerateEqwToolbar(const MenuSet& set)
     return oneLine<text::Bound>([&set](auto& out) { eqwToolbar(set, out); });
 }
 
-std::string GenerateProgram(const MenuSet& set, ToolbarKind kind)
+std::string buildProgram(const MenuSet& set, ToolbarKind kind)
 {
     switch (kind) {
     case ToolbarKind::Standard:

@@ -16,7 +16,7 @@ enum class ToolbarKind { Zentab = 0, Standard = 1, Eqw = 2 };
 std::string GenerateZentabMatrix(const MenuSet& set);
 std::string GenerateStandardMenu(const MenuSet& set);
 std::string GenerateEqwToolbar(const MenuSet& set);
-std::string GenerateProgram(const MenuSet& set, ToolbarKind kind);
+std::string buildProgram(const MenuSet& set, ToolbarKind kind);
 
 // The same program as the calculator's program editor holds it: one
 // statement a line, without the colons that join them in the one-line text,

@@ -8,7 +8,7 @@
 // What comes back is what the kind carries: menu names and items in every
 // kind, all eight descriptions in the Zentab matrix, the first (the
 // equation) in the EQW toolbar, none in the standard menu. For every set S
-// and kind K whose texts hold no double quote, importing GenerateProgram(S,
+// and kind K whose texts hold no double quote, importing buildProgram(S,
 // K) is accepted as kind K, and generating K from the imported set gives
 // the same bytes again.
 #pragma once

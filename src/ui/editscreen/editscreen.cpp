@@ -14,15 +14,13 @@
 
 #include "about/captionfit.h"
 #include "ui/common/calctext.h"
-#include "ui/mainwindow/mainform.h"
-#include "core/editscreen/menuentries.h"
+#include "ui/common/textcolour.h"
 #include "core/editscreen/moves.h"
 
 namespace barwright {
 namespace {
 
 const QColor kScreenBackground(255, 255, 128);
-const QColor kRed(255, 0, 0);
 
 const QString kTooltipM = QStringLiteral(
     "Click on Menu or Item to Move - Click Editing Finished when finished to return to the main page.");
@@ -32,18 +30,6 @@ const QString kTooltipU =
 // Each list line keeps its entry's bytes, so a line finds its entry without
 // going through the glyphs it shows.
 constexpr int kBytesRole = Qt::UserRole;
-
-QString fromUtf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
 
 QFont labelFont()
 {
@@ -55,8 +41,8 @@ QFont labelFont()
 
 }  // namespace
 
-EditScreen::EditScreen(MainForm& main, MasterList& master)
-    : QFrame(main.centralWidget()), main_(main), master_(master)
+EditScreen::EditScreen(EditScreenHost host, MasterList& master)
+    : QFrame(host.panelParent), host_(std::move(host)), master_(master)
 {
     setObjectName(QStringLiteral("FrameMove"));
     build();
@@ -73,12 +59,12 @@ void EditScreen::build()
     setPalette(bg);
     setToolTip(QStringLiteral("Click on 'Editing Finished' to return to main page"));
     // Over the whole client area (a little past it, as the frame was drawn).
-    setGeometry(main_.twipsRect(0, 0, 9255, 6255));
+    setGeometry(host_.twipsRect(0, 0, 9255, 6255));
 
-    const QFont calcFont = main_.Title->font();
+    const QFont calcFont = host_.calcFont;
     auto place = [this](QWidget* w, const QString& name, int left, int top, int width, int height) {
         w->setObjectName(name);
-        w->setGeometry(main_.twipsRect(left, top, width, height));
+        w->setGeometry(host_.twipsRect(left, top, width, height));
     };
     auto label = [&](const QString& caption, const char* name, int left, int top, int width) {
         auto* l = new QLabel(caption, this);
@@ -105,7 +91,7 @@ void EditScreen::build()
         box->setFont(calcFont);
         box->setToolTip(tooltip);
         box->installEventFilter(this);
-        main_.routeMenuShortcuts(box);
+        host_.routeMenuShortcuts(box);
         return box;
     };
 
@@ -153,12 +139,12 @@ void EditScreen::build()
     about::FitCaptions({Move_Up, Move_Down});
     about::FitCaptions({InsertMasterCmd, InsertItemCmd});
 
-    connect(Move_Left, &QPushButton::clicked, this, [this] { afterMove(MoveMenuLeft(main_.state().Set)); });
-    connect(Move_Right, &QPushButton::clicked, this, [this] { afterMove(MoveMenuRight(main_.state().Set)); });
+    connect(Move_Left, &QPushButton::clicked, this, [this] { afterMove(MoveMenuLeft(*host_.set)); });
+    connect(Move_Right, &QPushButton::clicked, this, [this] { afterMove(MoveMenuRight(*host_.set)); });
     connect(Delete_Current_Menu, &QPushButton::clicked, this,
-            [this] { afterMove(DeleteCurrentMenu(main_.state().Set)); });
-    connect(Move_Up, &QPushButton::clicked, this, [this] { afterMove(MoveItemUp(main_.state().Set)); });
-    connect(Move_Down, &QPushButton::clicked, this, [this] { afterMove(MoveItemDown(main_.state().Set)); });
+            [this] { afterMove(DeleteCurrentMenu(*host_.set)); });
+    connect(Move_Up, &QPushButton::clicked, this, [this] { afterMove(MoveItemUp(*host_.set)); });
+    connect(Move_Down, &QPushButton::clicked, this, [this] { afterMove(MoveItemDown(*host_.set)); });
     connect(MasterItemList, &QListWidget::itemSelectionChanged, this, &EditScreen::masterSelectionChanged);
     connect(InsertMasterCmd, &QPushButton::clicked, this, &EditScreen::insertIntoMaster);
     connect(InsertItemCmd, &QPushButton::clicked, this, &EditScreen::insertFromMaster);
@@ -179,58 +165,21 @@ void EditScreen::EnterEditScreen()
 {
     // The main window stores the focused box into the menu it belongs to
     // before anything here moves the selection, and puts the focus in here.
-    main_.ShowPanel(this);
-    ResetEditSelection(main_.state().Set);
+    host_.showPanel(this);
+    ResetEditSelection(*host_.set);
     showMenuNames();
     fillItemBoxes();
     markItem();
     markMenu();
-    setEntries(true);
-    main_.notifyMenuSetChanged();
+    host_.setChanged();
     emit showingChanged(true);
 }
 
 void EditScreen::LeaveEditScreen()
 {
-    ResetEditSelection(main_.state().Set);
-    main_.Text5->setText(QStringLiteral("1"));
-    main_.ShowCurrentMenu();
-    main_.CurrentLable->setText(QStringLiteral("1"));
-    main_.ShowPanel(main_.FrameDescriptions);
-    main_.GenerateProgram();
-    setEntries(false);
-    main_.colourItems();
-    // The focus left with the screen: it goes back to the menu name.
-    main_.Title->setFocus(Qt::OtherFocusReason);
+    ResetEditSelection(*host_.set);
+    host_.showMainScreen();
     emit showingChanged(false);
-}
-
-void EditScreen::setEntries(bool entering)
-{
-    const int height = main_.screenHeightTwips();
-    for (const MenuEntry entry : kMenuEntries) {
-        QAction* action = nullptr;
-        switch (entry) {
-        case MenuEntry::New: action = main_.NewMenubar; break;
-        case MenuEntry::Open: action = main_.OpenFileMenu; break;
-        case MenuEntry::SaveAs: action = main_.SaveAsMenu; break;
-        case MenuEntry::Exit: action = main_.ExitMenubar; break;
-        case MenuEntry::Previous: action = main_.PreviousMenubar; break;
-        case MenuEntry::Next: action = main_.NextMenubar; break;
-        case MenuEntry::ViewDescriptions: action = main_.View_descr_menu; break;
-        case MenuEntry::ViewSymbols: action = main_.ViewSymbolsMenu; break;
-        case MenuEntry::ViewAllCommands: action = main_.ViewAllCommandsMenu; break;
-        case MenuEntry::ViewCustomCommands: action = main_.ViewCustomCommands; break;
-        case MenuEntry::EditScreenToggle: action = main_.EditMenuesScreenMenu; break;
-        case MenuEntry::ToggleAllTools: action = main_.ToggleAllTools; break;
-        case MenuEntry::CopyToClipboard: action = main_.clipboardmenubar; break;
-        case MenuEntry::OnlineHelp: action = main_.OnlineHelp; break;
-        case MenuEntry::About: action = main_.aboutmenu; break;
-        }
-        const std::optional<bool> enabled = entering ? EntryOnEntering(entry) : EntryOnLeaving(entry, height);
-        if (action && enabled)
-            action->setEnabled(*enabled);
-    }
 }
 
 // ---- the menu and item boxes -----------------------------------------------
@@ -238,14 +187,14 @@ void EditScreen::setEntries(bool entering)
 void EditScreen::showMenuNames()
 {
     // All eight records, also a name left above the set.
-    const MenuSet& set = main_.state().Set;
+    const MenuSet& set = *host_.set;
     for (int k = 1; k <= kMaxMenus; ++k)
         SetCalcText(MoveMenu[k], toGlyphs(set.Menus[k].Title));
 }
 
 void EditScreen::fillItemBoxes()
 {
-    const ToolbarMenu& menu = main_.state().Set.current();
+    const ToolbarMenu& menu = host_.set->current();
     for (int k = 1; k <= kEditedItems; ++k)
         SetCalcText(MoveItem[k], toGlyphs(menu.Items[k]));
 }
@@ -254,14 +203,14 @@ void EditScreen::markMenu()
 {
     const QColor normal = QApplication::palette(MoveMenu[1]).color(QPalette::Text);
     for (int k = 1; k <= kMaxMenus; ++k)
-        setTextColour(MoveMenu[k], k == main_.state().Set.CurrentMenu ? kRed : normal);
+        setTextColour(MoveMenu[k], k == host_.set->CurrentMenu ? kRed : normal);
 }
 
 void EditScreen::markItem()
 {
     const QColor normal = QApplication::palette(MoveItem[1]).color(QPalette::Text);
     for (int k = 1; k <= kEditedItems; ++k)
-        setTextColour(MoveItem[k], k == main_.state().Set.CurrentItem ? kRed : normal);
+        setTextColour(MoveItem[k], k == host_.set->CurrentItem ? kRed : normal);
 }
 
 void EditScreen::afterMove(bool moved)
@@ -274,25 +223,25 @@ void EditScreen::afterMove(bool moved)
     fillItemBoxes();
     markMenu();
     markItem();
-    main_.notifyMenuSetChanged();
+    host_.setChanged();
 }
 
 void EditScreen::menuBoxClicked(int k)
 {
-    if (!SelectMoveMenu(main_.state().Set, k))
+    if (!SelectMoveMenu(*host_.set, k))
         return;
     fillItemBoxes();
     markMenu();
     markItem();
-    main_.notifyMenuSetChanged();
+    host_.setChanged();
 }
 
 void EditScreen::itemBoxClicked(int k)
 {
-    if (!SelectMoveItem(main_.state().Set, k))
+    if (!SelectMoveItem(*host_.set, k))
         return;
     markItem();
-    main_.notifyMenuSetChanged();
+    host_.setChanged();
 }
 
 bool EditScreen::eventFilter(QObject* watched, QEvent* event)
@@ -323,7 +272,7 @@ bool EditScreen::SaveMaster_Click()
     if (problem.empty())
         return true;
     tell(QStringLiteral("Could not save the master item list to \"%1\": %2.")
-             .arg(QString::fromLatin1(kMasterFileName), fromUtf8(problem)),
+             .arg(QString::fromLatin1(kMasterFileName), QString::fromUtf8(problem)),
          QStringLiteral("The master item list on screen is kept as it is; the file still holds its "
                         "earlier entries."));
     return false;
@@ -363,24 +312,24 @@ void EditScreen::masterSelectionChanged()
 
 void EditScreen::insertIntoMaster()
 {
-    const MenuSet& set = main_.state().Set;
+    const MenuSet& set = *host_.set;
     const MasterInsertEffect effect = EffectOf(master_.insert(set.current(), set.CurrentItem));
     if (effect.RefillList)
         FillMasterList();
     if (effect.WriteFile)
         SaveMaster_Click();
     if (!effect.Message.empty())
-        tell(fromUtf8(effect.Message), fromUtf8(effect.Detail));
+        tell(QString::fromUtf8(effect.Message), QString::fromUtf8(effect.Detail));
 }
 
 void EditScreen::insertFromMaster()
 {
     const int k = selectedMasterEntry();
-    if (k == 0 || !master_.insertInto(k, main_.state().Set))
+    if (k == 0 || !master_.insertInto(k, *host_.set))
         return;
     fillItemBoxes();
     markItem();
-    main_.notifyMenuSetChanged();
+    host_.setChanged();
 }
 
 void EditScreen::deleteFromMaster()
@@ -394,7 +343,7 @@ void EditScreen::deleteFromMaster()
 
 void EditScreen::tell(const QString& text, const QString& detail)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Barwright"), text, QMessageBox::Ok, &main_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Barwright"), text, QMessageBox::Ok, window());
     box.setInformativeText(detail);
     box.exec();
 }

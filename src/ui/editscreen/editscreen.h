@@ -6,14 +6,17 @@
 // left.
 //
 // The window only moves text between its boxes and the core: the moves of
-// editscreen/moves.h, the master list of editscreen/masterlist.h and the
-// menu entries of editscreen/menuentries.h.
+// core/editscreen/moves.h and the master list of core/editscreen/masterlist.h.
+// It knows the main window only through EditScreenHost.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "core/menuset/menuset.h"
 #include "core/editscreen/masterlist.h"
@@ -25,26 +28,37 @@ class QPushButton;
 
 namespace barwright {
 
-class MainForm;
+// What the edit screen needs of the main window.
+struct EditScreenHost {
+    QWidget* panelParent = nullptr;  // the main screen, which the edit screen covers
+    MenuSet* set = nullptr;          // the set the moves act on, in place
+    QFont calcFont;                  // the font of the main screen's text boxes
+    std::function<QRect(int left, int top, int width, int height)> twipsRect;  // in panelParent's pixels
+    std::function<void(QWidget* box)> routeMenuShortcuts;  // menu keys win in a box of the window
+    std::function<void(QWidget* frame)> showPanel;         // shows the screen over the main screen
+    std::function<void()> setChanged;                      // the set changed in place
+    // Back to the main screen, on the current menu and item (which leaving
+    // has put back to menu 1, item 1), the program rebuilt.
+    std::function<void()> showMainScreen;
+};
 
 class EditScreen : public QFrame {
     Q_OBJECT
 
 public:
-    // Built over `main`'s client area, hidden, showing the master item list
-    // `master` (read at start-up, before the screen is first needed). The
-    // composition root registers it with the main window as a covering
-    // panel.
-    EditScreen(MainForm& main, MasterList& master);
+    // Built over the host's main screen, hidden, showing the master item
+    // list `master` (read at start-up, before the screen is first needed).
+    // The composition root registers it with the main window as a covering
+    // panel, and switches the menu entries by showingChanged.
+    EditScreen(EditScreenHost host, MasterList& master);
 
     // F11: leaves the screen when it shows, enters it otherwise.
     void toggle();
     // Shows the screen (the focused box of the main screen is stored into
-    // its own menu first), selects menu 1, item 1, and turns off the menu
-    // entries the screen has no use for.
+    // its own menu first) and selects menu 1, item 1.
     void EnterEditScreen();
     // Back to the main screen on menu 1 with the Description panel; the
-    // program is rebuilt in every case and the menu entries come back.
+    // program is rebuilt in every case.
     void LeaveEditScreen();
 
     // The master item list, read from "master.txt" in the working folder.
@@ -88,7 +102,6 @@ protected:
 
 private:
     void build();
-    void setEntries(bool entering);
     void showMenuNames();
     void fillItemBoxes();
     void markMenu();
@@ -103,7 +116,7 @@ private:
     int selectedMasterEntry() const;
     void tell(const QString& text, const QString& detail);
 
-    MainForm& main_;
+    EditScreenHost host_;
     MasterList& master_;
     std::filesystem::path masterFile_ = kMasterFileName;
 };

@@ -26,10 +26,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Barwright");
 
-QString fromUtf8(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string toUtf8(const QString& s)
 {
@@ -139,7 +135,8 @@ void MenuSetFiles::refreshSaveAsList()
 
 void MenuSetFiles::setCaption(const QString& fileName)
 {
-    editor_.window->setWindowTitle(fromUtf8(WindowCaption(toUtf8(fileName))));
+    editor_.state->CaptionFile = toUtf8(fileName);
+    editor_.window->setWindowTitle(QString::fromUtf8(WindowCaption(editor_.state->CaptionFile)));
 }
 
 // ---- the file operations -------------------------------------------------
@@ -150,10 +147,10 @@ void MenuSetFiles::LoadFile()
     if (state.CurrentFile.empty())
         return;
     editor_.clearMenuSet();
-    const std::string proposed = LoadCurrentFile(state, LocalPath(fromUtf8(state.CurrentFile)));
+    const std::string proposed = LoadCurrentFile(state, LocalPath(QString::fromUtf8(state.CurrentFile)));
     editor_.showCurrentMenu();
-    editor_.generateProgram();
-    setSaveAsName(fromUtf8(proposed));
+    editor_.rebuildProgram();
+    setSaveAsName(QString::fromUtf8(proposed));
 }
 
 bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
@@ -175,9 +172,9 @@ bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
     state.Set.CurrentMenu = 1;
     state.Set.CurrentItem = 1;
     editor_.showCurrentMenu();
-    editor_.generateProgram();
+    editor_.rebuildProgram();
     setCaption(fileName);
-    setSaveAsName(fromUtf8(NameBeforeFirstDot(toUtf8(fileName))));
+    setSaveAsName(QString::fromUtf8(NameBeforeFirstDot(toUtf8(fileName))));
     return true;
 }
 
@@ -198,13 +195,13 @@ bool MenuSetFiles::saveTo(const std::string& fileName, QWidget* over)
         return false;
     }
     editor_.storeCurrentMenu();
-    editor_.generateProgram();
+    editor_.rebuildProgram();
     if (const std::string problem = FileNameProblem(fileName); !problem.empty()) {
-        tellFailure(over, QStringLiteral("Cannot save the menu set as"), fromUtf8(fileName), fromUtf8(problem));
+        tellFailure(over, QStringLiteral("Cannot save the menu set as"), QString::fromUtf8(fileName), QString::fromUtf8(problem));
         return false;
     }
     messageOver_ = over;
-    return SaveMenu2Disk(fromUtf8(fileName));
+    return SaveMenu2Disk(QString::fromUtf8(fileName));
 }
 
 bool MenuSetFiles::Save()
@@ -217,7 +214,7 @@ bool MenuSetFiles::Save()
     const bool written = saveTo(file, editor_.window);
     refreshSaveAsList();
     if (written)
-        setCaption(fromUtf8(file));
+        setCaption(QString::fromUtf8(file));
     return written;
 }
 
@@ -243,7 +240,7 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
     // The reason is the system's own ("No space left on device").
     const std::string reason = WriteWholeFile(LocalPath(name), WriteMenuSet(state.Set));
     if (!reason.empty()) {
-        tellFailure(messageOver_, QStringLiteral("Could not save the menu set to"), name, fromUtf8(reason));
+        tellFailure(messageOver_, QStringLiteral("Could not save the menu set to"), name, QString::fromUtf8(reason));
         return false;
     }
     // The set is this file's now: nothing to lose, and File > Save writes here.
@@ -255,10 +252,10 @@ bool MenuSetFiles::SaveMenu2Disk(const QString& name)
 bool MenuSetFiles::DeleteFile()
 {
     EditorState& state = *editor_.state;
-    const QString name = fromUtf8(state.CurrentFile);
+    const QString name = QString::fromUtf8(state.CurrentFile);
     const std::string problem = DeleteCurrentFile(state, LocalPath(name));
     if (!problem.empty())
-        tellFailure(openFile_, QStringLiteral("Could not delete"), name, fromUtf8(problem));
+        tellFailure(openFile_, QStringLiteral("Could not delete"), name, QString::fromUtf8(problem));
     refreshSaveAsList();
     return problem.empty();
 }
@@ -285,7 +282,7 @@ bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
     // A name that came to stand for a device or a pipe since the list was
     // read is refused before the set is touched.
     if (const std::string problem = NotARegularFile(LocalPath(name)); !problem.empty()) {
-        tellFailure(over, QStringLiteral("Could not open"), name, fromUtf8(problem));
+        tellFailure(over, QStringLiteral("Could not open"), name, QString::fromUtf8(problem));
         return false;
     }
     // A changed set is not replaced without a question.
@@ -382,20 +379,20 @@ void MenuSetFiles::saveAsClicked()
         return;
     // A name refused for having nothing before its "." stays as typed.
     if (!plan.Shown.empty())
-        w->FileNameTxt->setText(fromUtf8(plan.Shown));
+        w->FileNameTxt->setText(QString::fromUtf8(plan.Shown));
     // A name that would leave the current directory is refused before
     // anything changes.
     if (plan.What == SaveName::Outcome::Refused) {
-        tellFailure(w, QStringLiteral("Cannot save the menu set as"), fromUtf8(plan.FileName),
-                    fromUtf8(plan.Problem));
+        tellFailure(w, QStringLiteral("Cannot save the menu set as"), QString::fromUtf8(plan.FileName),
+                    QString::fromUtf8(plan.Problem));
         return;
     }
     // Another set's file is not replaced without a question; the set's own
     // file is. Asked only when there is a set to write.
     editor_.commitFocusedBox();
     if (MenuOneIsNamed(editor_.state->Set) &&
-        ReplacesAnotherFile(LocalPath(fromUtf8(plan.FileName)), LocalPath(fromUtf8(editor_.state->SetFile)))) {
-        QMessageBox ask(QMessageBox::Warning, kCaption, fromUtf8(ReplaceQuestion(plan.FileName)),
+        ReplacesAnotherFile(LocalPath(QString::fromUtf8(plan.FileName)), LocalPath(QString::fromUtf8(editor_.state->SetFile)))) {
+        QMessageBox ask(QMessageBox::Warning, kCaption, QString::fromUtf8(ReplaceQuestion(plan.FileName)),
                         QMessageBox::Yes | QMessageBox::No, w);
         ask.setDefaultButton(QMessageBox::No);
         ask.setEscapeButton(QMessageBox::No);
@@ -406,8 +403,8 @@ void MenuSetFiles::saveAsClicked()
     refreshSaveAsList();
     if (!written)
         return;  // the caption names only a file really written; the window stays for another try
-    setCaption(fromUtf8(plan.FileName));
-    emit setFileUsed(QDir::current().absoluteFilePath(fromUtf8(plan.FileName)));
+    setCaption(QString::fromUtf8(plan.FileName));
+    emit setFileUsed(QDir::current().absoluteFilePath(QString::fromUtf8(plan.FileName)));
     w->hide();
 }
 

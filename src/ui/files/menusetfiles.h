@@ -25,7 +25,7 @@ struct MenuSetEditor {
     std::function<void()> clearMenuSet;      // boxes, set and position emptied
     std::function<void()> showCurrentMenu;   // the current menu into the boxes
     std::function<void()> storeCurrentMenu;  // the name and item boxes into the current menu
-    std::function<void()> generateProgram;   // the program box rebuilt
+    std::function<void()> rebuildProgram;    // the program box rebuilt
     // Asked before another set replaces this one: false keeps the set
     // (the user cancelled, or the save they chose was not made).
     std::function<bool()> confirmDiscardChanges;

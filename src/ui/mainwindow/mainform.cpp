@@ -5,29 +5,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <algorithm>
-#ifdef Q_OS_WIN
-#include <QDesktopServices>
-#include <QUrl>
-
-#include "linkscope/endpoints.h"
-#endif
 
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
+#include "ui/common/textcolour.h"
 #include "ui/mainwindow/mainformparts.h"
 #include "core/screen/screenrule.h"
 #include "core/screen/twips.h"
@@ -40,11 +34,11 @@ void MainForm::startUp()
 {
     move(0, 0);
     state_.ToggleTools = 1;
-    ClearMenuSet();
-    const StartupEntries entries = StartupEntriesFor(screenHeightTwips());
-    View_descr_menu->setEnabled(entries.ViewDescriptions);
-    ToggleAllTools->setEnabled(entries.ToggleAllTools);
-    Title->setFocus();
+    clearMenuSet();
+    const int height = screenHeightTwips();
+    for (const MenuCommand command : {MenuCommand::ViewDescriptions, MenuCommand::ToggleAllTools})
+        setCommandEnabled(command, enabledAtStartUp(command, height));
+    menuNameBox_->setFocus();
 }
 
 MainForm::~MainForm() = default;
@@ -64,47 +58,47 @@ void MainForm::setScreenHeightTwips(std::optional<int> twips)
 
 // ---- operations other windows call ----
 
-void MainForm::ClearEditBoxes()
+void MainForm::clearEditBoxes()
 {
-    Title->clear();
+    menuNameBox_->clear();
     for (int i = 1; i <= kEditedItems; ++i)
-        Item[i]->clear();
+        itemBoxes_[i]->clear();
     for (int d = 1; d <= kDescriptions; ++d)
-        Description[d]->clear();
+        descriptionBoxes_[d]->clear();
 }
 
-void MainForm::ClearMenuSet()
+void MainForm::clearMenuSet()
 {
-    ClearEditBoxes();
+    clearEditBoxes();
     state_.clearMenuSet();
-    Text5->setText(QStringLiteral("1"));
+    itemNumberBox_->setText(QStringLiteral("1"));
     emit menuSetCleared();  // the Save As window empties its name box
-    tiprogram->setBytes(kNoMenuEntered);
-    ShowPanel(FrameDescriptions);
-    CurrentLable->setText(QStringLiteral("1"));
+    programBox_->setBytes(kNoMenuEntered);
+    showPanel(descriptionsPanel_);
+    menuNumberLabel_->setText(QStringLiteral("1"));
     colourItems();
     emit menuSetChanged();
 }
 
-void MainForm::StoreCurrentMenu()
+void MainForm::storeCurrentMenu()
 {
     EditorState::ItemTexts items;
     for (int i = 1; i <= kEditedItems; ++i)
-        items[i] = glyphsToBytes(Item[i]->text());
-    state_.storeCurrentMenu(glyphsToBytes(Title->text()), items);
+        items[i] = glyphsToBytes(itemBoxes_[i]->text());
+    state_.storeCurrentMenu(glyphsToBytes(menuNameBox_->text()), items);
     emit menuSetChanged();
 }
 
-void MainForm::ShowCurrentMenu()
+void MainForm::showCurrentMenu()
 {
     const ToolbarMenu& menu = state_.Set.current();
-    SetCalcText(Title, toGlyphs(menu.Title));
+    SetCalcText(menuNameBox_, toGlyphs(menu.Title));
     for (int i = 1; i <= kEditedItems; ++i)
-        SetCalcText(Item[i], toGlyphs(menu.Items[i]));
+        SetCalcText(itemBoxes_[i], toGlyphs(menu.Items[i]));
     showDescriptionsOf(1);
 }
 
-void MainForm::ShowPanel(QWidget* frame)
+void MainForm::showPanel(QWidget* frame)
 {
     const bool covering =
         frame && std::find(coveringPanels_.begin(), coveringPanels_.end(), frame) != coveringPanels_.end();
@@ -153,10 +147,10 @@ void MainForm::uncover()
         child->setEnabled(true);
 }
 
-void MainForm::GenerateProgram()
+void MainForm::rebuildProgram()
 {
     // The box is left alone when the text is the one it shows.
-    tiprogram->setBytes(state_.generateProgram());
+    programBox_->setBytes(state_.program());
     emit menuSetChanged();
 }
 
@@ -173,20 +167,94 @@ void MainForm::notifyMenuSetChanged()
     emit menuSetChanged();
 }
 
+void MainForm::showMainScreen()
+{
+    showPage();
+    showPanel(descriptionsPanel_);
+    rebuildProgram();
+    // The focus left with the covering screen: it goes back to the menu name.
+    menuNameBox_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::showDescriptionsPanel()
+{
+    showPanel(descriptionsPanel_);
+}
+
+QFont MainForm::calcTextFont() const
+{
+    return menuNameBox_->font();
+}
+
+// ---- the menu bar ----
+
+QAction* MainForm::action(MenuCommand command) const
+{
+    return actions_[static_cast<std::size_t>(command)];
+}
+
+void MainForm::setCommandEnabled(MenuCommand command, bool enabled)
+{
+    if (command == MenuCommand::RecentSets) {
+        recentSetsAllowed_ = enabled;
+        // The submenu itself, which takes its entry along.
+        recentSetsMenu_->setEnabled(enabled && !recentSetsMenu_->isEmpty());
+        return;
+    }
+    action(command)->setEnabled(enabled);
+}
+
+bool MainForm::isCommandEnabled(MenuCommand command) const
+{
+    return action(command)->isEnabled();
+}
+
+void MainForm::setCommandChecked(MenuCommand command, bool checked)
+{
+    action(command)->setChecked(checked);
+}
+
+void MainForm::setEditScreenShowing(bool showing)
+{
+    const int height = screenHeightTwips();
+    for (const MenuCommandEntry& entry : kMenuCommands) {
+        const std::optional<bool> enabled = showing ? enabledOnEnteringEditScreen(entry.command)
+                                                    : enabledOnLeavingEditScreen(entry.command, height);
+        if (enabled)
+            setCommandEnabled(entry.command, *enabled);
+    }
+}
+
+void MainForm::setRecentSets(const QStringList& paths)
+{
+    recentSetsMenu_->clear();
+    int number = 0;
+    for (const QString& path : paths) {
+        ++number;
+        // An "&" of the path shows as itself, not as a mnemonic mark.
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentSetsMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+        entry->setObjectName(QStringLiteral("RecentSet%1").arg(number));
+        connect(entry, &QAction::triggered, this, [this, path] { emit recentSetChosen(path); });
+    }
+    setCommandEnabled(MenuCommand::RecentSets, recentSetsAllowed_);
+}
+
 // ---- paging ----
 
 void MainForm::storeAndRebuildIfNamed()
 {
     if (state_.storeIfNamed(readBoxes()))
-        GenerateProgram();
+        rebuildProgram();
 }
 
-void MainForm::NextMenu()
+void MainForm::nextMenu()
 {
     turnPage(&EditorState::pageNext);
 }
 
-void MainForm::PreviousMenu()
+void MainForm::previousMenu()
 {
     turnPage(&EditorState::pagePrevious);
 }
@@ -197,30 +265,30 @@ void MainForm::turnPage(bool (EditorState::*step)())
     commitFocusedBox();
     storeAndRebuildIfNamed();
     if ((state_.*step)())
-        afterPageTurn();
+        showPage();
 }
 
-void MainForm::afterPageTurn()
+void MainForm::showPage()
 {
-    Text5->setText(QString::number(state_.Set.CurrentItem));
-    ShowCurrentMenu();
-    CurrentLable->setText(QString::number(state_.Set.CurrentMenu));
+    itemNumberBox_->setText(QString::number(state_.Set.CurrentItem));
+    showCurrentMenu();
+    menuNumberLabel_->setText(QString::number(state_.Set.CurrentMenu));
     colourItems();
     emit menuSetChanged();
 }
 
 void MainForm::colourItems()
 {
-    const QColor normal = QApplication::palette(Item[1]).color(QPalette::Text);
+    const QColor normal = QApplication::palette(itemBoxes_[1]).color(QPalette::Text);
     for (int i = 1; i <= kEditedItems; ++i)
-        setTextColour(Item[i], i == state_.Set.CurrentItem ? kRed : normal);
+        setTextColour(itemBoxes_[i], i == state_.Set.CurrentItem ? kRed : normal);
 }
 
 void MainForm::showDescriptionsOf(int item)
 {
     const auto& descriptions = state_.descriptionsOf(item);
     for (int d = 1; d <= kDescriptions; ++d)
-        SetCalcText(Description[d], toGlyphs(descriptions[d]));
+        SetCalcText(descriptionBoxes_[d], toGlyphs(descriptions[d]));
 }
 
 // ---- focus rules of the edit boxes ----
@@ -228,11 +296,11 @@ void MainForm::showDescriptionsOf(int item)
 EditorState::Boxes MainForm::readBoxes() const
 {
     EditorState::Boxes b;
-    b.Title = glyphsToBytes(Title->text());
+    b.Title = glyphsToBytes(menuNameBox_->text());
     for (int i = 1; i <= kEditedItems; ++i)
-        b.Items[i] = glyphsToBytes(Item[i]->text());
+        b.Items[i] = glyphsToBytes(itemBoxes_[i]->text());
     for (int d = 1; d <= kDescriptions; ++d)
-        b.Descriptions[d] = glyphsToBytes(Description[d]->text());
+        b.Descriptions[d] = glyphsToBytes(descriptionBoxes_[d]->text());
     return b;
 }
 
@@ -240,11 +308,11 @@ QLineEdit* MainForm::boxWidget(BoxRef box) const
 {
     switch (box.Kind) {
     case BoxKind::Title:
-        return Title;
+        return menuNameBox_;
     case BoxKind::Item:
-        return box.Number >= 1 && box.Number <= kEditedItems ? Item[box.Number] : nullptr;
+        return box.Number >= 1 && box.Number <= kEditedItems ? itemBoxes_[box.Number] : nullptr;
     case BoxKind::Description:
-        return box.Number >= 1 && box.Number <= kDescriptions ? Description[box.Number] : nullptr;
+        return box.Number >= 1 && box.Number <= kDescriptions ? descriptionBoxes_[box.Number] : nullptr;
     case BoxKind::None:
         break;
     }
@@ -267,9 +335,9 @@ void MainForm::boxEntered(BoxRef box)
 {
     const EditorState::Entry entry = state_.enterBox(box, readBoxes());
     if (!entry.Prompt.empty())
-        comments->setText(QString::fromUtf8(entry.Prompt.data(), static_cast<qsizetype>(entry.Prompt.size())));
+        promptLine_->setText(QString::fromUtf8(entry.Prompt.data(), static_cast<qsizetype>(entry.Prompt.size())));
     if (entry.ItemSelected) {
-        Text5->setText(QString::number(state_.Set.CurrentItem));
+        itemNumberBox_->setText(QString::number(state_.Set.CurrentItem));
         showDescriptionsOf(state_.Set.CurrentItem);
         colourItems();
         emit currentItemChanged();
@@ -283,7 +351,7 @@ void MainForm::boxEntered(BoxRef box)
 void MainForm::boxLeft(BoxRef box)
 {
     if (state_.leaveBox(box, readBoxes()))
-        GenerateProgram();
+        rebuildProgram();
     else if (box.Kind == BoxKind::Description)
         emit menuSetChanged();  // stored; the program text waits for the next rebuild
 }
@@ -328,21 +396,21 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         return in && QApplication::focusWidget() != watched;
     }
     case QEvent::MouseButtonPress:
-        if (watched == tiprogram->viewport())
+        if (watched == programBox_->viewport())
             skipNextProgramRelease_ = false;
         return false;
     case QEvent::MouseButtonDblClick:
         // A double click is one click: its second press arrives as a press
         // and a double click, and its release toggles nothing.
-        if (watched == tiprogram->viewport())
+        if (watched == programBox_->viewport())
             skipNextProgramRelease_ = true;
         return false;
     case QEvent::MouseButtonRelease:
-        if (watched == tiprogram->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == programBox_->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             if (skipNextProgramRelease_)
                 skipNextProgramRelease_ = false;
             else
-                ToggleProgramSize();
+                toggleProgramSize();
         }
         return false;
     default:
@@ -352,14 +420,14 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the program box, the kinds, the clipboard ----
 
-void MainForm::ToggleProgramSize()
+void MainForm::toggleProgramSize()
 {
     const QRect normal = twipsRect(kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
-    if (tiprogram->height() == normal.height()) {
-        tiprogram->setGeometry(twipsRect(kProgramLeft, kProgramTopEnlarged, kProgramWidth, kProgramHeightEnlarged));
-        tiprogram->raise();  // over the edit boxes and the panel
+    if (programBox_->height() == normal.height()) {
+        programBox_->setGeometry(twipsRect(kProgramLeft, kProgramTopEnlarged, kProgramWidth, kProgramHeightEnlarged));
+        programBox_->raise();  // over the edit boxes and the panel
     } else {
-        tiprogram->setGeometry(normal);
+        programBox_->setGeometry(normal);
     }
 }
 
@@ -367,10 +435,15 @@ void MainForm::selectKind(int k)
 {
     // Rebuilt at once, so the text always matches the button just chosen.
     state_.Kind = static_cast<ToolbarKind>(k);
-    GenerateProgram();  // announces the change
+    rebuildProgram();  // announces the change
 }
 
-void MainForm::CopyToClipboard()
+void MainForm::chooseKind(ToolbarKind kind)
+{
+    kindButtons_[static_cast<std::size_t>(kind)]->click();
+}
+
+void MainForm::copyToClipboard()
 {
     // As a click on the button, whose press takes the focus from the box
     // being typed in: what the focused box holds is stored first (F7 and
@@ -378,20 +451,21 @@ void MainForm::CopyToClipboard()
     // program box, its hand edits are copied as they stand.
     commitFocusedBox();
     // The box as it stands, edits included, as the single bytes it holds.
-    CopyCalcBytes(tiprogram->bytes());
+    CopyCalcBytes(programBox_->bytes());
 }
 
 // ---- the menu bar's own entries ----
 
-void MainForm::NewMenuSet()
+void MainForm::newMenuSet()
 {
     if (!confirmDiscardChanges())
         return;
-    ClearMenuSet();
+    clearMenuSet();
+    state_.CaptionFile.clear();
     setWindowTitle(QString::fromStdString(WindowCaption({})));
 }
 
-void MainForm::ExitProgram()
+void MainForm::exitProgram()
 {
     // A changed set is not lost without a question.
     if (!confirmDiscardChanges())
@@ -400,51 +474,6 @@ void MainForm::ExitProgram()
     // and nothing is saved.
     hide();
     QCoreApplication::exit(0);
-}
-
-QString MainForm::linkscopePath() const
-{
-    if (!linkscopePath_.isEmpty())
-        return linkscopePath_;
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("linkscope.exe");
-#else
-    const QString name = QStringLiteral("linkscope");
-#endif
-    // Beside this program, never from the search path or the current folder.
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-void MainForm::setLinkscopePath(const QString& path)
-{
-    linkscopePath_ = path;
-}
-
-void MainForm::StartLinkscope()
-{
-#ifdef Q_OS_WIN
-    // Linkscope is not built for Windows: its start page opens in the
-    // system's browser instead.
-    const QUrl start(QString::fromStdString(
-        linkscope::Address(linkscope::DefaultEndpoints(), linkscope::Link::StartPage)));
-    if (!QDesktopServices::openUrl(start))
-        QMessageBox::warning(this, kCaption, tr("The start page could not be opened.\n\n%1").arg(start.toString()));
-    return;
-#endif
-    const QString path = linkscopePath();
-    QString reason;
-    if (!QFileInfo(path).isFile()) {
-        reason = tr("The file does not exist.");
-    } else {
-        QProcess process;
-        process.setProgram(path);
-        process.setArguments({});
-        if (process.startDetached())
-            return;
-        reason = process.errorString();
-    }
-    QMessageBox::warning(this, kCaption,
-                         tr("Linkscope could not be started.\n\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool MainForm::confirmDiscardChanges()

@@ -9,18 +9,22 @@
 // program's composition root.
 #pragma once
 
+#include <QAction>
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/common/calcprogrambox.h"
 #include "core/editor/editorstate.h"
+#include "core/editor/menucommands.h"
 
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -55,25 +59,26 @@ public:
     BoxRef focusedBox() const;
 
     // Empties the name, item and description boxes.
-    void ClearEditBoxes();
+    void clearEditBoxes();
     // Empties the menu set, puts the editor on menu 1, item 1, and shows
     // "No Menu Entered" and the Description panel.
-    void ClearMenuSet();
+    void clearMenuSet();
     // The name and item boxes go into the current menu (descriptions are
     // stored when a description box loses the focus).
-    void StoreCurrentMenu();
+    void storeCurrentMenu();
     // The current menu goes into the boxes, with the descriptions of item 1.
-    void ShowCurrentMenu();
+    void showCurrentMenu();
     // Hides every panel of the shared place (and the edit screen), then
-    // shows `frame`. Frames other than FrameDescriptions join with addPanel.
-    void ShowPanel(QWidget* frame);
+    // shows `frame`. Frames other than the Description panel join with
+    // addPanel.
+    void showPanel(QWidget* frame);
     // Rebuilds the program box for the selected kind.
-    void GenerateProgram();
+    void rebuildProgram();
 
-    // Registers a frame for ShowPanel: one that shares the panel place, or
+    // Registers a frame for showPanel: one that shares the panel place, or
     // one that covers the whole main screen (as the edit screen does). The
     // frame should be a child of centralWidget(); it is hidden until shown
-    // by ShowPanel. While a covering frame shows, the focused box has been
+    // by showPanel. While a covering frame shows, the focused box has been
     // committed, the focus is inside the frame and the covered controls
     // take no input.
     enum class PanelPlace { Shared, Covering };
@@ -112,77 +117,51 @@ public:
     int screenHeightTwips() const;
     void setScreenHeightTwips(std::optional<int> twips);
 
-    // All item boxes in the window-text colour, the current item's red.
-    void colourItems();
-
     // A rectangle given in twips, in this window's pixels.
     QRect twipsRect(int left, int top, int width, int height) const;
 
-    // The companion browser started by Help > "Online Help / Linkscope".
-    // By default the file linkscope (linkscope.exe on Windows) in the folder
-    // of this program.
-    QString linkscopePath() const;
-    void setLinkscopePath(const QString& path);
+    // What a menu entry does: `handler` runs, in `context`, when the user
+    // chooses the entry (a checkable entry passes whether it is now checked).
+    template <typename Handler>
+    void onCommand(MenuCommand command, const QObject* context, Handler handler)
+    {
+        connect(action(command), &QAction::triggered, context, std::move(handler));
+    }
+    void setCommandEnabled(MenuCommand command, bool enabled);
+    bool isCommandEnabled(MenuCommand command) const;
+    // The preview entry shows whether the preview window is open.
+    void setCommandChecked(MenuCommand command, bool checked);
+    // Switches every entry as the edit screen's showing or leaving does.
+    void setEditScreenShowing(bool showing);
+    // File > "Recent Sets": the sets to offer, newest first (full names);
+    // choosing one sends recentSetChosen.
+    void setRecentSets(const QStringList& paths);
 
-    // The boxes and controls of the main screen, made by the constructor.
-    // Arrays are numbered as on screen: Item[1]..Item[10],
-    // Description[1]..Description[8] (slot 0 unused), ProgramOption[0..2].
-    QPushButton* Command4 = nullptr;   // "Menu -"
-    QLabel* CurrentLable = nullptr;    // the current menu's number
-    QPushButton* Command3 = nullptr;   // "Menu +"
-    QLabel* Label1 = nullptr;
-    QLineEdit* Title = nullptr;
-    QLabel* Label2 = nullptr;
-    std::array<QLineEdit*, kEditedItems + 1> Item{};
-    QLineEdit* Text5 = nullptr;        // the current item's number
-    QLineEdit* comments = nullptr;     // the prompt line
-    QFrame* FrameDescriptions = nullptr;
-    QLineEdit* Text6 = nullptr;
-    std::array<QLineEdit*, kDescriptions + 1> Description{};
-    QLineEdit* Text1 = nullptr;
-    CalcProgramBox* tiprogram = nullptr;  // holds the program as bytes
-    std::array<QRadioButton*, 3> ProgramOption{};
-    QPushButton* CopyClipboardCmd = nullptr;
+    // The edit screen's way back: the boxes show the current menu (which
+    // the edit screen has put back to menu 1, item 1), the Description
+    // panel shows, the program is rebuilt and the menu name box has the
+    // focus.
+    void showMainScreen();
+    // The panel a user chooses with View > "View Descriptions".
+    void showDescriptionsPanel();
 
-    // The menu bar. Entries without an action yet are in place with their
-    // captions and shortcuts for the windows that will use them.
-    QMenu* FileMenubar = nullptr;
-    QAction* NewMenubar = nullptr;
-    QAction* OpenFileMenu = nullptr;
-    QAction* SaveMenu = nullptr;           // "Save": to the set's own file, else Save As
-    QAction* SaveAsMenu = nullptr;
-    QAction* importProgramMenu = nullptr;  // "Import Program...": a toolbar program read back into a set
-    QAction* ExitMenubar = nullptr;
-    QMenu* MenuMenubar = nullptr;
-    QAction* PreviousMenubar = nullptr;
-    QAction* NextMenubar = nullptr;
-    QMenu* View_menu = nullptr;
-    QAction* View_descr_menu = nullptr;
-    QAction* ViewSymbolsMenu = nullptr;
-    QAction* ViewAllCommandsMenu = nullptr;
-    QAction* ViewCustomCommands = nullptr;
-    QAction* EditMenuesScreenMenu = nullptr;
-    QAction* ToggleAllTools = nullptr;
-    QAction* previewMenu = nullptr;        // "Preview": the toolbar as the calculator shows it
-    QMenu* CalculatorMenubar = nullptr;
-    QAction* clipboardmenubar = nullptr;
-    QAction* exportProgramMenu = nullptr;  // "Export Program File...": a variable file for link programs
-    QAction* importClipboardMenu = nullptr;  // "Import from Clipboard": the program on the clipboard read back
-    QMenu* helpmenubar = nullptr;
-    QAction* OnlineHelp = nullptr;
-    QAction* aboutmenu = nullptr;
+    // Selects the kind's button, as a click on it does: the program is
+    // rebuilt in that kind.
+    void chooseKind(ToolbarKind kind);
+
+    // The font of the calculator text boxes.
+    QFont calcTextFont() const;
 
 public slots:
-    void NextMenu();        // "Menu +", Menu > Next
-    void PreviousMenu();    // "Menu -", Menu > Previous
-    void NewMenuSet();      // File > New
-    void CopyToClipboard(); // "Copy to Clipboard", Calculator > Copy to Clipboard
-    void StartLinkscope();  // Help > Online Help / Linkscope
-    void ExitProgram();     // File > Exit
-    void ToggleProgramSize();
+    void nextMenu();          // "Menu +", Menu > Next
+    void previousMenu();      // "Menu -", Menu > Previous
+    void newMenuSet();        // File > New
+    void copyToClipboard();   // "Copy to Clipboard", Calculator > Copy to Clipboard
+    void exitProgram();       // File > Exit
+    void toggleProgramSize(); // a click on the program box
 
 signals:
-    // Sent by ClearMenuSet at the point where the Save As window's name box
+    // Sent by clearMenuSet at the point where the Save As window's name box
     // is to be emptied: after the set and the editor position were reset,
     // before the program box gets "No Menu Entered". Connect the Save As
     // window's clearing to it (a direct connection keeps that order).
@@ -195,6 +174,8 @@ signals:
     // Sent when the window is closed (not by File > Exit), before it goes:
     // the place to close the palette and file windows.
     void closing();
+    // A set of File > "Recent Sets" was chosen.
+    void recentSetChosen(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,11 +188,13 @@ private:
     void setupCalcBox(QLineEdit* box, int maxBytes);
     void storeAndRebuildIfNamed();
     void turnPage(bool (EditorState::*step)());
-    void afterPageTurn();
+    void showPage();
+    void colourItems();
     void showDescriptionsOf(int item);
     void selectKind(int k);
     void cover(QWidget* frame);
     void uncover();
+    QAction* action(MenuCommand command) const;
 
     // The focus rules, decided by EditorState.
     EditorState::Boxes readBoxes() const;
@@ -219,12 +202,32 @@ private:
     void boxEntered(BoxRef box);
     void boxLeft(BoxRef box);
 
+    // The boxes and controls of the main screen (their object names are
+    // the established control names, for tests and accessibility tools).
+    // Arrays are numbered as on screen: items 1..10, descriptions 1..8
+    // (slot 0 unused), the kinds 0..2.
+    QPushButton* previousMenuButton_ = nullptr;  // "Menu -"
+    QLabel* menuNumberLabel_ = nullptr;          // the current menu's number
+    QPushButton* nextMenuButton_ = nullptr;      // "Menu +"
+    QLineEdit* menuNameBox_ = nullptr;
+    std::array<QLineEdit*, kEditedItems + 1> itemBoxes_{};
+    QLineEdit* itemNumberBox_ = nullptr;         // the current item's number
+    QLineEdit* promptLine_ = nullptr;
+    QFrame* descriptionsPanel_ = nullptr;
+    std::array<QLineEdit*, kDescriptions + 1> descriptionBoxes_{};
+    CalcProgramBox* programBox_ = nullptr;       // holds the program as bytes
+    std::array<QRadioButton*, 3> kindButtons_{};
+    QPushButton* copyButton_ = nullptr;
+    // The menu bar's entries, by command; "Recent Sets" is a submenu.
+    std::array<QAction*, std::size(kMenuCommands)> actions_{};
+    QMenu* recentSetsMenu_ = nullptr;
+    bool recentSetsAllowed_ = true;  // off while the edit screen shows
+
     EditorState state_;
     QHash<const QObject*, BoxRef> boxes_;  // the edit boxes, by widget
     std::vector<QWidget*> panels_;
     std::vector<QWidget*> coveringPanels_;
     bool covered_ = false;
-    QString linkscopePath_;
     std::optional<int> screenHeightTwips_;
     bool skipNextProgramRelease_ = false;
     std::function<bool()> saveForQuestion_;

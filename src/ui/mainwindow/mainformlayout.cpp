@@ -15,11 +15,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
+#include <string_view>
 
 #include "about/captionfit.h"
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
+#include "ui/common/textcolour.h"
 #include "ui/mainwindow/mainformparts.h"
 #include "core/screen/twips.h"
 
@@ -28,6 +31,12 @@ namespace barwright {
 using namespace mainform;
 
 namespace {
+
+QString fromLatin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 const QString kTooltipT = QStringLiteral(
     "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. "
     "Note: First description should be used for equations if needed.");
@@ -112,7 +121,7 @@ void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
     box->setValidator(validator);
     connect(box, &QLineEdit::inputRejected, this, [this, validator] {
         if (const QString why = validator->refusal(); !why.isEmpty())
-            comments->setText(why);
+            promptLine_->setText(why);
     });
     box->installEventFilter(this);
     routeMenuShortcuts(box);
@@ -137,64 +146,64 @@ void MainForm::buildScreen()
         w->setGeometry(twipsRect(left, top, width, height));
     };
 
-    Command4 = new QPushButton(QStringLiteral("Menu -"), screen);
-    place(Command4, "Command4", 1080, 240, 855, 255);
-    Command4->setToolTip(QStringLiteral("Previous Menu"));
-    connect(Command4, &QPushButton::clicked, this, &MainForm::PreviousMenu);
-    about::FitCaption(Command4);
+    previousMenuButton_ = new QPushButton(QStringLiteral("Menu -"), screen);
+    place(previousMenuButton_, "Command4", 1080, 240, 855, 255);
+    previousMenuButton_->setToolTip(QStringLiteral("Previous Menu"));
+    connect(previousMenuButton_, &QPushButton::clicked, this, &MainForm::previousMenu);
+    about::FitCaption(previousMenuButton_);
 
-    CurrentLable = new QLabel(QStringLiteral("1"), screen);
-    place(CurrentLable, "CurrentLable", 2235, 285, 135, 255);
-    CurrentLable->setFont(calcFont(9, true));
-    CurrentLable->setToolTip(QStringLiteral("Current Menu"));
+    menuNumberLabel_ = new QLabel(QStringLiteral("1"), screen);
+    place(menuNumberLabel_, "CurrentLable", 2235, 285, 135, 255);
+    menuNumberLabel_->setFont(calcFont(9, true));
+    menuNumberLabel_->setToolTip(QStringLiteral("Current Menu"));
 
-    Command3 = new QPushButton(QStringLiteral("Menu +"), screen);
-    place(Command3, "Command3", 2640, 240, 855, 255);
-    Command3->setToolTip(QStringLiteral("Next Menu"));
-    connect(Command3, &QPushButton::clicked, this, &MainForm::NextMenu);
-    about::FitCaption(Command3);
+    nextMenuButton_ = new QPushButton(QStringLiteral("Menu +"), screen);
+    place(nextMenuButton_, "Command3", 2640, 240, 855, 255);
+    nextMenuButton_->setToolTip(QStringLiteral("Next Menu"));
+    connect(nextMenuButton_, &QPushButton::clicked, this, &MainForm::nextMenu);
+    about::FitCaption(nextMenuButton_);
 
-    Label1 = new QLabel(QStringLiteral("Menu:"), screen);
-    place(Label1, "Label1", 120, 615, 615, 255);
-    Label1->setFont(uiFont(8.25, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* menuLabel = new QLabel(QStringLiteral("Menu:"), screen);
+    place(menuLabel, "Label1", 120, 615, 615, 255);
+    menuLabel->setFont(uiFont(8.25, true));
+    menuLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Title = new QLineEdit(screen);
-    place(Title, "Title", 720, 600, 3015, 285);
-    Title->setToolTip(kTooltipT);
-    setupCalcBox(Title, kTitleMaxLength);
-    boxes_.insert(Title, {BoxKind::Title, 0});
+    menuNameBox_ = new QLineEdit(screen);
+    place(menuNameBox_, "Title", 720, 600, 3015, 285);
+    menuNameBox_->setToolTip(kTooltipT);
+    setupCalcBox(menuNameBox_, kTitleMaxLength);
+    boxes_.insert(menuNameBox_, {BoxKind::Title, 0});
 
-    Label2 = new QLabel(QStringLiteral("Title:"), screen);
-    place(Label2, "Label2", 0, 975, 615, 255);
-    Label2->setFont(uiFont(8.25, true));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* itemsLabel = new QLabel(QStringLiteral("Title:"), screen);
+    place(itemsLabel, "Label2", 0, 975, 615, 255);
+    itemsLabel->setFont(uiFont(8.25, true));
+    itemsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int i = 1; i <= kEditedItems; ++i) {
-        Item[i] = new QLineEdit(screen);
+        itemBoxes_[i] = new QLineEdit(screen);
         const QByteArray name = "Item" + QByteArray::number(i);
-        place(Item[i], name.constData(), 600, 960 + 240 * (i - 1), 3135, 285);
-        Item[i]->setToolTip(kTooltipT);
-        setupCalcBox(Item[i], kItemMaxLength);
-        boxes_.insert(Item[i], {BoxKind::Item, i});
+        place(itemBoxes_[i], name.constData(), 600, 960 + 240 * (i - 1), 3135, 285);
+        itemBoxes_[i]->setToolTip(kTooltipT);
+        setupCalcBox(itemBoxes_[i], kItemMaxLength);
+        boxes_.insert(itemBoxes_[i], {BoxKind::Item, i});
     }
 
-    Text5 = new QLineEdit(QStringLiteral("1"), screen);
-    place(Text5, "Text5", 120, 1200, 255, 285);
-    makeLocked(Text5, kBackground);
-    Text5->setFont(uiFont(8.25, true));
+    itemNumberBox_ = new QLineEdit(QStringLiteral("1"), screen);
+    place(itemNumberBox_, "Text5", 120, 1200, 255, 285);
+    makeLocked(itemNumberBox_, kBackground);
+    itemNumberBox_->setFont(uiFont(8.25, true));
 
-    comments = new QLineEdit(screen);
-    place(comments, "comments", 600, 3480, 3135, 360);
-    makeLocked(comments, kBackground);
-    comments->setFont(uiFont(9.75, true));
-    setTextColour(comments, kRed);
+    promptLine_ = new QLineEdit(screen);
+    place(promptLine_, "comments", 600, 3480, 3135, 360);
+    makeLocked(promptLine_, kBackground);
+    promptLine_->setFont(uiFont(9.75, true));
+    setTextColour(promptLine_, kRed);
 
-    FrameDescriptions = new QFrame(screen);
-    place(FrameDescriptions, "FrameDescriptions", 3960, 600, 5055, 3855);
-    FrameDescriptions->setFrameShape(QFrame::NoFrame);
-    FrameDescriptions->setAutoFillBackground(true);
-    addPanel(FrameDescriptions);
+    descriptionsPanel_ = new QFrame(screen);
+    place(descriptionsPanel_, "FrameDescriptions", 3960, 600, 5055, 3855);
+    descriptionsPanel_->setFrameShape(QFrame::NoFrame);
+    descriptionsPanel_->setAutoFillBackground(true);
+    addPanel(descriptionsPanel_);
 
     // Places inside the panel are relative to the panel.
     auto placeIn = [this](QWidget* w, const char* name, int left, int top, int width, int height) {
@@ -203,37 +212,37 @@ void MainForm::buildScreen()
         w->setGeometry(twipsRect(3960 + left, 600 + top, width, height).translated(-origin.topLeft()));
     };
 
-    Text6 = new QLineEdit(QStringLiteral("1st description is for equation"), FrameDescriptions);
-    placeIn(Text6, "Text6", 0, 120, 4935, 195);
-    makeLocked(Text6, kBackground);
-    Text6->setFont(uiFont(8, false));
-    setTextColour(Text6, kRed);
+    auto* equationNote = new QLineEdit(QStringLiteral("1st description is for equation"), descriptionsPanel_);
+    placeIn(equationNote, "Text6", 0, 120, 4935, 195);
+    makeLocked(equationNote, kBackground);
+    equationNote->setFont(uiFont(8, false));
+    setTextColour(equationNote, kRed);
 
     const QColor menuBackground = QApplication::palette("QMenu").color(QPalette::Window);
     for (int d = 1; d <= kDescriptions; ++d) {
-        Description[d] = new QLineEdit(FrameDescriptions);
+        descriptionBoxes_[d] = new QLineEdit(descriptionsPanel_);
         const QByteArray name = "Description" + QByteArray::number(d);
         const int top = d == 1 ? 360 : 720 + 240 * (d - 2);
-        placeIn(Description[d], name.constData(), 0, top, 5055, 285);
-        Description[d]->setToolTip(kTooltipD);
-        setupCalcBox(Description[d], kDescriptionMaxLength);
-        boxes_.insert(Description[d], {BoxKind::Description, d});
+        placeIn(descriptionBoxes_[d], name.constData(), 0, top, 5055, 285);
+        descriptionBoxes_[d]->setToolTip(kTooltipD);
+        setupCalcBox(descriptionBoxes_[d], kDescriptionMaxLength);
+        boxes_.insert(descriptionBoxes_[d], {BoxKind::Description, d});
     }
-    QPalette first = Description[1]->palette();
+    QPalette first = descriptionBoxes_[1]->palette();
     first.setColor(QPalette::Base, menuBackground);
-    Description[1]->setPalette(first);
+    descriptionBoxes_[1]->setPalette(first);
 
-    Text1 = new QLineEdit(QStringLiteral("Descriptions - 8 descriptions per title"), FrameDescriptions);
-    placeIn(Text1, "Text1", 0, 2520, 4935, 195);
-    makeLocked(Text1, kBackground);
-    Text1->setFont(uiFont(8, false));
+    auto* descriptionsNote = new QLineEdit(QStringLiteral("Descriptions - 8 descriptions per title"), descriptionsPanel_);
+    placeIn(descriptionsNote, "Text1", 0, 2520, 4935, 195);
+    makeLocked(descriptionsNote, kBackground);
+    descriptionsNote->setFont(uiFont(8, false));
 
-    tiprogram = new CalcProgramBox(screen);
-    place(tiprogram, "tiprogram", kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
-    tiprogram->setFont(calcFont(8.25));
-    tiprogram->setToolTip(kTooltipP);
-    tiprogram->viewport()->installEventFilter(this);
-    routeMenuShortcuts(tiprogram);
+    programBox_ = new CalcProgramBox(screen);
+    place(programBox_, "tiprogram", kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
+    programBox_->setFont(calcFont(8.25));
+    programBox_->setToolTip(kTooltipP);
+    programBox_->viewport()->installEventFilter(this);
+    routeMenuShortcuts(programBox_);
 
     struct Option {
         const char* caption;
@@ -247,92 +256,61 @@ void MainForm::buildScreen()
     };
     auto* options = new QButtonGroup(this);
     for (int k = 0; k < 3; ++k) {
-        ProgramOption[k] = new QRadioButton(QString::fromLatin1(kOptions[k].caption), screen);
+        kindButtons_[k] = new QRadioButton(QString::fromLatin1(kOptions[k].caption), screen);
         const QByteArray name = "ProgramOption" + QByteArray::number(k);
-        place(ProgramOption[k], name.constData(), kOptions[k].left, 5880, kOptions[k].width, 255);
-        ProgramOption[k]->setToolTip(QString::fromLatin1(kOptions[k].tooltip));
-        options->addButton(ProgramOption[k], k);
-        connect(ProgramOption[k], &QRadioButton::clicked, this, [this, k] { selectKind(k); });
+        place(kindButtons_[k], name.constData(), kOptions[k].left, 5880, kOptions[k].width, 255);
+        kindButtons_[k]->setToolTip(QString::fromLatin1(kOptions[k].tooltip));
+        options->addButton(kindButtons_[k], k);
+        connect(kindButtons_[k], &QRadioButton::clicked, this, [this, k] { selectKind(k); });
     }
-    about::FitCaptions({ProgramOption[0], ProgramOption[1], ProgramOption[2]});
-    about::FitCaptions({Command4, Command3});
-    ProgramOption[static_cast<int>(state_.Kind)]->setChecked(true);
+    about::FitCaptions({kindButtons_[0], kindButtons_[1], kindButtons_[2]});
+    about::FitCaptions({previousMenuButton_, nextMenuButton_});
+    kindButtons_[static_cast<int>(state_.Kind)]->setChecked(true);
 
-    CopyClipboardCmd = new QPushButton(QStringLiteral("Copy to Clipboard"), screen);
-    place(CopyClipboardCmd, "CopyClipboardCmd", 7560, 5820, 1455, 315);
-    CopyClipboardCmd->setToolTip(QStringLiteral(
+    copyButton_ = new QPushButton(QStringLiteral("Copy to Clipboard"), screen);
+    place(copyButton_, "CopyClipboardCmd", 7560, 5820, 1455, 315);
+    copyButton_->setToolTip(QStringLiteral(
         "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area "
         "3. Paste program from clipboard "));
-    connect(CopyClipboardCmd, &QPushButton::clicked, this, &MainForm::CopyToClipboard);
-    about::FitCaption(CopyClipboardCmd);
+    connect(copyButton_, &QPushButton::clicked, this, &MainForm::copyToClipboard);
+    about::FitCaption(copyButton_);
 }
 
 void MainForm::buildMenus()
 {
-    auto menu = [this](const QString& caption, const char* name) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto entry = [this](QMenu* m, const QString& caption, const char* name, const QKeySequence& key) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        // The window owns its entries, so findChild<QAction*>(name) finds them.
-        a->setParent(this);
-        return a;
-    };
+    std::array<QMenu*, std::size(kMenuTitles)> menus{};
+    for (const MenuTitleEntry& title : kMenuTitles) {
+        QMenu* menu = menuBar()->addMenu(fromLatin1(title.caption));
+        menu->setObjectName(fromLatin1(title.objectName));
+        menus[static_cast<std::size_t>(title.title)] = menu;
+    }
+    for (const MenuCommandEntry& entry : kMenuCommands) {
+        QMenu* menu = menus[static_cast<std::size_t>(entry.menu)];
+        if (entry.separatorBefore)
+            menu->addSeparator();
+        QAction* action = nullptr;
+        if (entry.command == MenuCommand::RecentSets) {
+            recentSetsMenu_ = menu->addMenu(fromLatin1(entry.caption));
+            recentSetsMenu_->setObjectName(fromLatin1(entry.objectName));
+            recentSetsMenu_->setEnabled(false);  // nothing opened yet
+            action = recentSetsMenu_->menuAction();
+        } else {
+            action = menu->addAction(fromLatin1(entry.caption));
+            action->setObjectName(fromLatin1(entry.objectName));
+            action->setShortcut(QKeySequence(fromLatin1(entry.shortcut), QKeySequence::PortableText));
+            // The window owns its entries, so findChild<QAction*>(name) finds them.
+            action->setParent(this);
+        }
+        actions_[static_cast<std::size_t>(entry.command)] = action;
+    }
+    action(MenuCommand::Preview)->setCheckable(true);
 
-    FileMenubar = menu(QStringLiteral("&File"), "FileMenubar");
-    NewMenubar = entry(FileMenubar, QStringLiteral("New"), "NewMenubar", Qt::Key_F2);
-    OpenFileMenu = entry(FileMenubar, QStringLiteral("Open"), "OpenFileMenu", Qt::Key_F3);
-    SaveMenu = entry(FileMenubar, QStringLiteral("Save"), "SaveMenu", QKeySequence(Qt::SHIFT | Qt::Key_F4));
-    SaveAsMenu = entry(FileMenubar, QStringLiteral("Save As"), "SaveAsMenu", Qt::Key_F4);
-    importProgramMenu = entry(FileMenubar, QStringLiteral("Import Program..."), "importProgramMenu",
-                              QKeySequence(Qt::CTRL | Qt::Key_I));
-    ExitMenubar = entry(FileMenubar, QStringLiteral("Exit"), "ExitMenubar", {});
-
-    MenuMenubar = menu(QStringLiteral("&Menu"), "MenuMenubar");
-    PreviousMenubar = entry(MenuMenubar, QStringLiteral("Previous"), "PreviousMenubar", Qt::Key_F5);
-    NextMenubar = entry(MenuMenubar, QStringLiteral("Next"), "NextMenubar", Qt::Key_F6);
-
-    View_menu = menu(QStringLiteral("&View"), "View_menu");
-    View_descr_menu = entry(View_menu, QStringLiteral("View Descriptions"), "View_descr_menu",
-                            QKeySequence(Qt::CTRL | Qt::Key_D));
-    ViewSymbolsMenu = entry(View_menu, QStringLiteral("View Symbols"), "ViewSymbolsMenu",
-                            QKeySequence(Qt::CTRL | Qt::Key_S));
-    ViewAllCommandsMenu = entry(View_menu, QStringLiteral("View All Commands"), "ViewAllCommandsMenu",
-                                QKeySequence(Qt::CTRL | Qt::Key_A));
-    ViewCustomCommands = entry(View_menu, QStringLiteral("View Custom Commands"), "ViewCustomCommands",
-                               QKeySequence(Qt::CTRL | Qt::Key_C));
-    EditMenuesScreenMenu = entry(View_menu, QStringLiteral("Toggle - Main / Edit Menu Screens"),
-                                 "EditMenuesScreenMenu", Qt::Key_F11);
-    ToggleAllTools = entry(View_menu, QStringLiteral("Toggle - Open / Close All Tools"), "ToggleAllTools",
-                           Qt::Key_F12);
-    View_menu->addSeparator();
-    previewMenu = entry(View_menu, QStringLiteral("Preview"), "previewMenu", Qt::Key_F9);
-
-    CalculatorMenubar = menu(QStringLiteral("&Calculator"), "CalculatorMenubar");
-    clipboardmenubar = entry(CalculatorMenubar, QStringLiteral("Copy to Clipboard"), "clipboardmenubar",
-                             Qt::Key_F7);
-    exportProgramMenu = entry(CalculatorMenubar, QStringLiteral("Export Program File..."), "exportProgramMenu",
-                              Qt::Key_F8);
-    importClipboardMenu =
-        entry(CalculatorMenubar, QStringLiteral("Import from Clipboard"), "importClipboardMenu", {});
-
-    helpmenubar = menu(QStringLiteral("&Help"), "helpmenubar");
-    OnlineHelp = entry(helpmenubar, QStringLiteral("Online Help / Linkscope"), "OnlineHelp", Qt::Key_F1);
-    aboutmenu = entry(helpmenubar, QStringLiteral("About"), "aboutmenu", {});
-
-    // Save is there whenever Save As is (not on the edit screen).
-    connect(SaveAsMenu, &QAction::enabledChanged, SaveMenu, &QAction::setEnabled);
-    connect(NewMenubar, &QAction::triggered, this, &MainForm::NewMenuSet);
-    connect(ExitMenubar, &QAction::triggered, this, &MainForm::ExitProgram);
-    connect(PreviousMenubar, &QAction::triggered, this, &MainForm::PreviousMenu);
-    connect(NextMenubar, &QAction::triggered, this, &MainForm::NextMenu);
-    connect(View_descr_menu, &QAction::triggered, this, [this] { ShowPanel(FrameDescriptions); });
-    connect(clipboardmenubar, &QAction::triggered, this, &MainForm::CopyToClipboard);
-    connect(OnlineHelp, &QAction::triggered, this, &MainForm::StartLinkscope);
+    onCommand(MenuCommand::New, this, [this] { newMenuSet(); });
+    onCommand(MenuCommand::Exit, this, [this] { exitProgram(); });
+    onCommand(MenuCommand::Previous, this, [this] { previousMenu(); });
+    onCommand(MenuCommand::Next, this, [this] { nextMenu(); });
+    onCommand(MenuCommand::ViewDescriptions, this, [this] { showDescriptionsPanel(); });
+    onCommand(MenuCommand::CopyToClipboard, this, [this] { copyToClipboard(); });
 }
 
 void MainForm::routeMenuShortcuts(QWidget* box)

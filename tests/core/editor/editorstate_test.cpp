@@ -134,7 +134,7 @@ TEST(EditorState, ClearingEmptiesTheSetAndLeavesTheKind)
     EXPECT_EQ(s.Set.MenuCount, 0);
     EXPECT_EQ(s.Set.CurrentItem, 1);
     EXPECT_EQ(s.Kind, ToolbarKind::Eqw);
-    EXPECT_EQ(s.generateProgram(), GenerateProgram(MenuSet{}, ToolbarKind::Eqw));
+    EXPECT_EQ(s.program(), buildProgram(MenuSet{}, ToolbarKind::Eqw));
 }
 
 // The worked two-menu set of the generators, built through the editor.
@@ -149,7 +149,7 @@ TEST(EditorState, TheProgramFollowsTheSelectedKind)
     s.storeDescriptions({"", "cos(x)"});
 
     s.Kind = ToolbarKind::Zentab;
-    EXPECT_EQ(s.generateProgram(),
+    EXPECT_EQ(s.program(),
               ":():Prgm:[[\"Alg\",\"Trig\"][\"x+y\xA8"
               "a+b\xA8sum\xA8\xA8\xA8\xA8\xA8\xA8\",\"sin\xA8\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"]"
               "[\"sq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\xA8\",\"cos\xA8"
@@ -157,11 +157,11 @@ TEST(EditorState, TheProgramFollowsTheSelectedKind)
               "[\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"]]"
               "\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
     s.Kind = ToolbarKind::Standard;
-    EXPECT_EQ(s.generateProgram(),
+    EXPECT_EQ(s.program(),
               ":():Prgm:Custom:Title\"Alg\":Item\"x+y\":Item\"sq\":Title\"Trig\":Item\"sin\":Item\"cos\":"
               "EndCustm:CustmOn:EndPrgm");
     s.Kind = ToolbarKind::Eqw;
-    EXPECT_EQ(s.generateProgram(),
+    EXPECT_EQ(s.program(),
               ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:"
               "Title\"Alg\":Item\"x+y\",a1:Item\"sq\",a2:Title\"Trig\":Item\"sin\",b1:Item\"cos\",b2:"
               "EndTBar:Return:Lbl a1:ins(\"a+b\"):return:Lbl a2:ins(\"\"):return:Lbl b1:ins(\"\"):return:"

@@ -75,7 +75,7 @@ TEST(BuildCalcMenus, AgreeWithTheGeneratedProgram)
 {
     for (const auto& [what, set] : sampleSets())
         for (ToolbarKind kind : {ToolbarKind::Standard, ToolbarKind::Eqw}) {
-            const auto declared = menusInProgram(GenerateProgram(set, kind));
+            const auto declared = menusInProgram(buildProgram(set, kind));
             const auto built = BuildCalcMenus(set, kind);
             ASSERT_EQ(built.size(), declared.size()) << what << " " << kindName(kind);
             for (std::size_t m = 0; m < built.size(); ++m) {

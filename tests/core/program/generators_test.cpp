@@ -48,8 +48,8 @@ int zentabRows(const std::string& text)
 TEST_P(EveryKind, WorkedExampleAndEmptySetGiveTheirExactTexts)
 {
     const KindCase& c = GetParam();
-    EXPECT_EQ(GenerateProgram(test::workedExample(), c.kind), c.worked);
-    EXPECT_EQ(GenerateProgram(MenuSet{}, c.kind), c.empty);
+    EXPECT_EQ(buildProgram(test::workedExample(), c.kind), c.worked);
+    EXPECT_EQ(buildProgram(MenuSet{}, c.kind), c.empty);
 }
 
 TEST_P(EveryKind, MenusAboveTheCountAndTheEditorPositionAreNeverRead)
@@ -60,12 +60,12 @@ TEST_P(EveryKind, MenusAboveTheCountAndTheEditorPositionAreNeverRead)
     set.Menus[3].Items[1] = "stale";
     set.CurrentMenu = 3;
     set.CurrentItem = 9;
-    EXPECT_EQ(GenerateProgram(set, c.kind), c.worked);
+    EXPECT_EQ(buildProgram(set, c.kind), c.worked);
 }
 
 TEST_P(EveryKind, IsOneLineWithoutLineBreaks)
 {
-    const std::string text = GenerateProgram(test::fullSet(8, 25, 35, 48, "ab\x80\xFF"), GetParam().kind);
+    const std::string text = buildProgram(test::fullSet(8, 25, 35, 48, "ab\x80\xFF"), GetParam().kind);
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(text.rfind(":():Prgm:", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 7), "EndPrgm");

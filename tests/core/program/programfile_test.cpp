@@ -128,7 +128,7 @@ TEST(ProgramLines, AgreeWithTheOneLineTextForEveryKind)
             for (const std::string& line : ProgramLines(set, kind))
                 joined += ":" + line;
             std::replace(joined.begin(), joined.end(), '\x16', '\xBB');
-            EXPECT_EQ(joined, GenerateProgram(set, kind)) << static_cast<int>(kind) << " menus " << set.MenuCount;
+            EXPECT_EQ(joined, buildProgram(set, kind)) << static_cast<int>(kind) << " menus " << set.MenuCount;
         }
     }
 }

@@ -133,11 +133,11 @@ TEST(ProgramImport, EveryKindRoundTripsEverySet)
     for (const SetCase& c : roundTripSets()) {
         for (ToolbarKind kind : kKinds) {
             SCOPED_TRACE(std::string(c.name) + ", " + kindName(kind));
-            const std::string program = GenerateProgram(c.set, kind);
+            const std::string program = buildProgram(c.set, kind);
             const ImportedProgram imported = ImportProgram(program);
             ASSERT_TRUE(imported.Accepted) << imported.Problem;
             EXPECT_EQ(imported.Kind, kind);
-            EXPECT_EQ(GenerateProgram(imported.Set, kind), program);
+            EXPECT_EQ(buildProgram(imported.Set, kind), program);
             EXPECT_EQ(imported.Set.CurrentMenu, 1);
             EXPECT_EQ(imported.Set.CurrentItem, 1);
 
@@ -148,7 +148,7 @@ TEST(ProgramImport, EveryKindRoundTripsEverySet)
             const ImportedProgram fromLines = ImportProgram(*text);
             ASSERT_TRUE(fromLines.Accepted) << fromLines.Problem;
             EXPECT_EQ(fromLines.Kind, kind);
-            EXPECT_EQ(GenerateProgram(fromLines.Set, kind), program);
+            EXPECT_EQ(buildProgram(fromLines.Set, kind), program);
         }
     }
 }
@@ -243,7 +243,7 @@ TEST(ProgramImport, TypedProgramsAreRead)
         const ImportedProgram imported = ImportProgram(c.program);
         ASSERT_TRUE(imported.Accepted) << imported.Problem;
         EXPECT_EQ(imported.Kind, c.kind);
-        EXPECT_EQ(GenerateProgram(imported.Set, c.kind), GenerateProgram(c.means, c.kind));
+        EXPECT_EQ(buildProgram(imported.Set, c.kind), buildProgram(c.means, c.kind));
     }
 }
 
@@ -360,13 +360,13 @@ TEST(ProgramImport, ReadsProgramFilesAndTextFiles)
             const ImportedProgram imported = ImportProgramFile(file);
             ASSERT_TRUE(imported.Accepted) << imported.Problem;
             EXPECT_EQ(imported.Kind, kind);
-            EXPECT_EQ(GenerateProgram(imported.Set, kind), GenerateProgram(set, kind));
+            EXPECT_EQ(buildProgram(imported.Set, kind), buildProgram(set, kind));
         }
         const fs::path text = folder.path() / "program.txt";
-        std::ofstream(text, std::ios::binary) << GenerateProgram(set, kind);
+        std::ofstream(text, std::ios::binary) << buildProgram(set, kind);
         const ImportedProgram fromText = ImportProgramFile(text);
         ASSERT_TRUE(fromText.Accepted) << fromText.Problem;
-        EXPECT_EQ(GenerateProgram(fromText.Set, kind), GenerateProgram(set, kind));
+        EXPECT_EQ(buildProgram(fromText.Set, kind), buildProgram(set, kind));
     }
     // A text saved as UTF-8 with its byte-order mark (as editors write a
     // program copied from a web page) reads as the characters it shows.

@@ -42,7 +42,7 @@ std::string clipboardBytes()
 class ProgramBoxTest : public QObject {
     Q_OBJECT
 
-    test::Session w;
+    test::StartedProgram w;
 
 private slots:
     void init() { QVERIFY(w.open()); }
@@ -61,13 +61,13 @@ private slots:
     {
         QFETCH(int, kind);
         w->state().Set = largestSet();
-        w->ProgramOption[kind]->click();
-        const std::string expected = GenerateProgram(w->state().Set, static_cast<ToolbarKind>(kind));
-        QVERIFY(expected.size() > static_cast<std::size_t>(w->tiprogram->columns()) * 2);
-        QTest::mouseClick(w->CopyClipboardCmd, Qt::LeftButton);
+        kindButton(w, kind)->click();
+        const std::string expected = buildProgram(w->state().Set, static_cast<ToolbarKind>(kind));
+        QVERIFY(expected.size() > static_cast<std::size_t>(programBox(w)->columns()) * 2);
+        QTest::mouseClick(copyButton(w), Qt::LeftButton);
         QCOMPARE(clipboardBytes(), expected);
         QCOMPARE(QGuiApplication::clipboard()->text(), toClipboardText(expected));
-        QCOMPARE(w->tiprogram->toPlainText(), toGlyphs(expected));
+        QCOMPARE(programBox(w)->toPlainText(), toGlyphs(expected));
     }
 
     // Leaving a box that changed nothing leaves the program box as the user
@@ -75,22 +75,22 @@ private slots:
     // replaces the text.
     void aRebuildWithTheSameTextLeavesTheBoxAlone()
     {
-        test::enter(w->Title, QStringLiteral("Alg"));
-        test::enter(w->Item[1], QStringLiteral("x+y"));
-        w->Title->setFocus(Qt::OtherFocusReason);
-        w->tiprogram->setSelection(3, 4);
-        const QString selected = w->tiprogram->selectedText();
+        test::enter(menuNameBox(w), QStringLiteral("Alg"));
+        test::enter(itemBox(w, 1), QStringLiteral("x+y"));
+        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+        programBox(w)->setSelection(3, 4);
+        const QString selected = programBox(w)->selectedText();
         QCOMPARE(selected.size(), 4);
 
-        w->Item[1]->setFocus(Qt::OtherFocusReason);  // leaves the name box unchanged
-        w->Title->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(w->tiprogram->selectedText(), selected);
+        itemBox(w, 1)->setFocus(Qt::OtherFocusReason);  // leaves the name box unchanged
+        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(programBox(w)->selectedText(), selected);
 
-        test::enter(w->Item[1], QStringLiteral("x-y"));
-        w->Title->setFocus(Qt::OtherFocusReason);
-        QVERIFY(w->tiprogram->selectedText().isEmpty());
-        QCOMPARE(w->tiprogram->bytes(), GenerateProgram(w->state().Set, w->state().Kind));
-        QVERIFY(w->tiprogram->toPlainText().contains(QStringLiteral("\"x-y")));
+        test::enter(itemBox(w, 1), QStringLiteral("x-y"));
+        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(programBox(w)->selectedText().isEmpty());
+        QCOMPARE(programBox(w)->bytes(), buildProgram(w->state().Set, w->state().Kind));
+        QVERIFY(programBox(w)->toPlainText().contains(QStringLiteral("\"x-y")));
     }
 
     // Keys edit the bytes; the box holds "abcdef" in lines of `columns`.
@@ -146,7 +146,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard->supportsSelection())
             QSKIP("this platform has no primary selection");
-        CalcProgramBox* box = w->tiprogram;
+        CalcProgramBox* box = programBox(w);
         box->setBytes("ab\xBD" "cdef");  // \xBD is the integral sign
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_COMPARE(QApplication::focusWidget(), box);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kSmallScreen = 9000;   // twips
 constexpr int kLargeScreen = 15000;
 
-EditScreen& editScreen(Session& w)
+EditScreen& editScreen(StartedProgram& w)
 {
     return w.app()->editScreen();
 }
@@ -77,8 +77,8 @@ MenuSet setOf(const std::vector<std::string>& names)
 void useSet(MainForm* w, const MenuSet& set)
 {
     w->state().Set = set;
-    w->ShowCurrentMenu();
-    w->GenerateProgram();
+    w->showCurrentMenu();
+    w->rebuildProgram();
 }
 
 // Menus 1..9, the count and the selection.
@@ -132,7 +132,7 @@ class EditScreenTest : public QObject {
     Q_OBJECT
 
 private:
-    Session w;
+    StartedProgram w;
 
     EditScreen& es() { return editScreen(w); }
 
@@ -145,20 +145,20 @@ private slots:
 
     void coversTheWholeWindowAlsoTheEnlargedProgramBox()
     {
-        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);  // enlarged over the edit boxes
-        QCOMPARE(w->tiprogram->geometry(), w->twipsRect(120, 100, 8895, 5585));
+        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);  // enlarged over the edit boxes
+        QCOMPARE(programBox(w)->geometry(), w->twipsRect(120, 100, 8895, 5585));
         pressF11(w.get());
         QVERIFY(es().isVisible());
         const QRect area = w->centralWidget()->rect();
         QVERIFY(es().geometry().contains(area));
         // Wherever the user points, the edit screen is what is there.
         for (const QPoint at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(), area.center(),
-                                w->tiprogram->geometry().center(), w->Title->geometry().center()})
+                                programBox(w)->geometry().center(), menuNameBox(w)->geometry().center()})
             QVERIFY2(isInside(w->centralWidget()->childAt(at), &es()), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
         QVERIFY(isInside(QApplication::focusWidget(), &es()));
         // Covered controls take no input.
-        QVERIFY(!w->Title->isEnabled());
-        QVERIFY(!w->tiprogram->isEnabled());
+        QVERIFY(!menuNameBox(w)->isEnabled());
+        QVERIFY(!programBox(w)->isEnabled());
     }
 
     void controlsSitAtTheirPlaces_data()
@@ -221,7 +221,7 @@ private slots:
             QVERIFY2(showsWholeCaption(button, caption), qPrintable(caption));
         } else {
             // Calculator text, in the main screen's calculator font; boxes are locked.
-            QCOMPARE(c->font().family(), w->Title->font().family());
+            QCOMPARE(c->font().family(), menuNameBox(w)->font().family());
             if (auto* box = qobject_cast<QLineEdit*>(c)) {
                 QVERIFY(box->isReadOnly());
                 QTest::keyClicks(box, QStringLiteral("typed"));
@@ -278,29 +278,29 @@ private slots:
     {
         QFETCH(QString, box);
         enableViewDescriptions(w.get());
-        enter(w->Title, QStringLiteral("Alpha"));
-        enter(w->Item[1], QStringLiteral("a1"));
-        enter(w->Item[3], QStringLiteral("a3"));
-        clickInto(w->Command3);  // menu 2
+        enter(menuNameBox(w), QStringLiteral("Alpha"));
+        enter(itemBox(w, 1), QStringLiteral("a1"));
+        enter(itemBox(w, 3), QStringLiteral("a3"));
+        clickInto(nextMenuButton(w));  // menu 2
         QCOMPARE(w->state().Set.CurrentMenu, 2);
         const ToolbarMenu menuOne = w->state().Set.Menus[1];
 
         // Menu 2 has a name and an item (stored), then the caret stays in
         // the box under test with text typed but not yet stored.
         if (box != QLatin1String("Title")) {
-            enter(w->Title, QStringLiteral("Beta"));
-            enter(w->Item[3], QStringLiteral("b3"));
+            enter(menuNameBox(w), QStringLiteral("Beta"));
+            enter(itemBox(w, 3), QStringLiteral("b3"));
         }
         if (box == QLatin1String("Title")) {
-            clickInto(w->Title);
-            QTest::keyClicks(w->Title, QStringLiteral("Beta"));
+            clickInto(menuNameBox(w));
+            QTest::keyClicks(menuNameBox(w), QStringLiteral("Beta"));
         } else if (box == QLatin1String("Item3")) {
-            clickInto(w->Item[3]);
-            QTest::keyClick(w->Item[3], Qt::Key_End);
-            QTest::keyClicks(w->Item[3], QStringLiteral("x"));
+            clickInto(itemBox(w, 3));
+            QTest::keyClick(itemBox(w, 3), Qt::Key_End);
+            QTest::keyClicks(itemBox(w, 3), QStringLiteral("x"));
         } else {
-            clickInto(w->Description[2]);
-            QTest::keyClicks(w->Description[2], QStringLiteral("d2"));
+            clickInto(descriptionBox(w, 2));
+            QTest::keyClicks(descriptionBox(w, 2), QStringLiteral("d2"));
         }
         auto* focused = w->findChild<QLineEdit*>(box);
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -322,7 +322,7 @@ private slots:
         // Leaving stores nothing more into menu 1 either.
         pressF11(w.get());
         QCOMPARE(w->state().Set.Menus[1], menuOne);
-        QCOMPARE(w->Title->text(), QStringLiteral("Alpha"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alpha"));
     }
 
     void enteringShowsAllEightNamesAlsoOneAboveTheSet()
@@ -363,14 +363,18 @@ private slots:
             bool onEditScreen, afterLeaving;
         };
         const Entry entries[] = {
-            {w->NewMenubar, false, true},         {w->OpenFileMenu, false, true},
-            {w->SaveAsMenu, false, true},         {w->ExitMenubar, false, true},
-            {w->PreviousMenubar, false, true},    {w->NextMenubar, false, true},
-            {w->View_descr_menu, false, !large},  {w->ViewSymbolsMenu, false, true},
-            {w->ViewAllCommandsMenu, false, true}, {w->ViewCustomCommands, false, true},
-            {w->EditMenuesScreenMenu, true, true}, {w->ToggleAllTools, false, large},
-            {w->clipboardmenubar, false, true},   {w->OnlineHelp, true, true},
-            {w->aboutmenu, false, true},
+            {entryOf(w, "NewMenubar"), false, true},         {entryOf(w, "OpenFileMenu"), false, true},
+            {entryOf(w, "SaveAsMenu"), false, true},         {entryOf(w, "ExitMenubar"), false, true},
+            {entryOf(w, "PreviousMenubar"), false, true},    {entryOf(w, "NextMenubar"), false, true},
+            {entryOf(w, "View_descr_menu"), false, !large},  {entryOf(w, "ViewSymbolsMenu"), false, true},
+            {entryOf(w, "ViewAllCommandsMenu"), false, true}, {entryOf(w, "ViewCustomCommands"), false, true},
+            {entryOf(w, "EditMenuesScreenMenu"), true, true}, {entryOf(w, "ToggleAllTools"), false, large},
+            {entryOf(w, "clipboardmenubar"), false, true},   {entryOf(w, "OnlineHelp"), true, true},
+            {entryOf(w, "aboutmenu"), false, true},
+            {entryOf(w, "SaveMenu"), false, true},           {entryOf(w, "importProgramMenu"), false, true},
+            {entryOf(w, "exportProgramMenu"), false, true},  {entryOf(w, "importClipboardMenu"), false, true},
+            {entryOf(w, "ChangeFolderMenu"), false, true},   {entryOf(w, "UserGuideMenu"), true, true},
+            {entryOf(w, "previewMenu"), true, true},
         };
         for (const Entry& e : entries)
             QVERIFY2(e.action->isEnabled() == e.onEditScreen, qPrintable(e.action->text()));
@@ -408,8 +412,8 @@ private slots:
     {
         enableViewDescriptions(w.get());
         useSet(w.get(), setOf({"Alpha", "Beta", "Gamma"}));
-        clickInto(w->Command3);
-        clickInto(w->Item[2]);
+        clickInto(nextMenuButton(w));
+        clickInto(itemBox(w, 2));
         QCOMPARE(w->state().Set.CurrentItem, 2);
         const QString programBefore = program(*w);
 
@@ -425,28 +429,28 @@ private slots:
 
         pressF11(w.get());
         QVERIFY(!es().isVisible());
-        QVERIFY(w->FrameDescriptions->isVisible());
-        QCOMPARE(w->Title->text(), QStringLiteral("Beta"));
-        QCOMPARE(w->Item[1]->text(), QStringLiteral("Beta1"));
-        QCOMPARE(w->Description[1]->text(), QStringLiteral("Beta1-eq"));
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
-        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
-        QCOMPARE(redBox(w->Item, 1, 10), 1);
-        QCOMPARE(program(*w), glyphs(GenerateProgram(setOf({"Beta", "Gamma", "Alpha"}), w->state().Kind)));
-        QVERIFY(w->Title->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->Title);
+        QVERIFY(descriptionsPanel(w)->isVisible());
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Beta"));
+        QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("Beta1"));
+        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("Beta1-eq"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
+        QCOMPARE(redBox(itemBoxes(w), 1, 10), 1);
+        QCOMPARE(program(*w), glyphs(buildProgram(setOf({"Beta", "Gamma", "Alpha"}), w->state().Kind)));
+        QVERIFY(menuNameBox(w)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), menuNameBox(w));
     }
 
     void leavingWithoutChangesStillReturnsToMenuOneAndTheDescriptionPanel()
     {
         useSet(w.get(), setOf({"A", "B", "C"}));
-        clickInto(w->Command3);
-        clickInto(w->Command3);
+        clickInto(nextMenuButton(w));
+        clickInto(nextMenuButton(w));
         QCOMPARE(w->state().Set.CurrentMenu, 3);
         // Another panel of the shared place shows before entering.
         auto* other = new QFrame(w->centralWidget());
         w->addPanel(other);
-        w->ShowPanel(other);
+        w->showPanel(other);
         const MenuSet before = w->state().Set;
 
         pressF11(w.get());
@@ -455,9 +459,9 @@ private slots:
         expected.CurrentMenu = 1;
         expected.CurrentItem = 1;
         QVERIFY(sameSet(w->state().Set, expected));
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QVERIFY(!other->isVisible());
-        QCOMPARE(w->Title->text(), QStringLiteral("A"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("A"));
     }
 
     void leavingAnEmptySetShowsTheKindsEmptyProgram_data()
@@ -470,9 +474,9 @@ private slots:
     void leavingAnEmptySetShowsTheKindsEmptyProgram()
     {
         QFETCH(int, kind);
-        clickInto(w->ProgramOption[kind]);
+        clickInto(kindButton(w, kind));
         const QString empty = program(*w);  // the kind's text for an empty set
-        w->NewMenubar->trigger();
+        entryOf(w, "NewMenubar")->trigger();
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
         pressF11(w.get());
         pressF11(w.get());
@@ -489,8 +493,8 @@ private slots:
         QCOMPARE(boxTexts(es().MoveMenu, 1, 8), QStringList(8, QString()));
         QCOMPARE(boxTexts(es().MoveItem, 1, 10), QStringList(10, QString()));
         pressF11(w.get());
-        QCOMPARE(w->Title->text(), QString());
-        QCOMPARE(program(*w), glyphs(GenerateProgram(MenuSet{}, w->state().Kind)));
+        QCOMPARE(menuNameBox(w)->text(), QString());
+        QCOMPARE(program(*w), glyphs(buildProgram(MenuSet{}, w->state().Kind)));
     }
 
     void itemClicksAndMovesMarkTheSelectedItem()
@@ -533,7 +537,7 @@ private slots:
         QTRY_VERIFY(open->isVisible());
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
-        w->SaveAsMenu->trigger();
+        entryOf(w, "SaveAsMenu")->trigger();
         SaveAsWindow* save = w.files()->saveAsWindow();
         QVERIFY(save->isVisible());
         save->FileNameTxt->setText(QStringLiteral("set"));
@@ -668,7 +672,7 @@ private slots:
         useSet(w.get(), setOf({"A"}));
         {
             test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
-            w->NewMenubar->trigger();
+            entryOf(w, "NewMenubar")->trigger();
             QCOMPARE(discard.all.size(), std::size_t(1));
         }
         pressF11(w.get());

@@ -32,7 +32,7 @@
 
 using namespace barwright;
 using barwright::test::BoxAnswerer;
-using barwright::test::Session;
+using barwright::test::StartedProgram;
 using barwright::test::Shown;
 
 namespace {
@@ -69,22 +69,22 @@ void select(QListWidget* list, const QString& name)
 class FileWindowsTest : public QObject {
     Q_OBJECT
 
-    Session main_;
+    StartedProgram main_;
     MenuSetFiles* files_ = nullptr;
 
     // Names menu 1 in the boxes the way a user does: type, then leave.
     void nameFirstMenu(const QString& name)
     {
-        main_->Title->setText(name);
-        main_->StoreCurrentMenu();
-        main_->GenerateProgram();
+        menuNameBox(main_)->setText(name);
+        main_->storeCurrentMenu();
+        main_->rebuildProgram();
     }
 
 private slots:
     void init()
     {
         // A small screen: no palette window opens beside the file windows.
-        Session::Start start;
+        StartedProgram::Start start;
         start.active = false;
         start.screenHeightTwips = kLargeScreenTwips;
         QVERIFY(main_.open(start));
@@ -99,7 +99,7 @@ private slots:
         for (const char* name : {"b.dat", "A.dat", "c.txt", "a.b.dat"})
             test::writeWorkFile(QString::fromLatin1(name), "");
         QDir().mkdir(QStringLiteral("folder.dat"));
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         QVERIFY(open->isVisible());
         QCOMPARE(open->windowTitle(), QStringLiteral("Open File"));
@@ -110,7 +110,7 @@ private slots:
     void openAndDeleteWithoutSelectionDoNothing()
     {
         test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         BoxAnswerer answerer(QMessageBox::Yes);
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
@@ -127,8 +127,8 @@ private slots:
     {
         test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
         test::writeWorkFile(QStringLiteral("b.dat"), "");
-        main_->SaveAsMenu->trigger();
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
         QCOMPARE(main_->state().CurrentFile, std::string("a.dat"));
@@ -165,7 +165,7 @@ private slots:
     void openingLoadsTheSetAndProposesItsName()
     {
         test::writeWorkFile(QStringLiteral("a.b.dat"), WriteMenuSet(twoMenus()));
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.b.dat"));
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
@@ -176,15 +176,15 @@ private slots:
         QVERIFY(main_->state().CurrentFile.empty());
         QCOMPARE(main_->state().Set.MenuCount, 2);
         QCOMPARE(main_->state().Set.CurrentMenu, 1);
-        QCOMPARE(main_->Title->text(), QStringLiteral("Alg"));
-        QCOMPARE(main_->Item[1]->text(), QStringLiteral("x+y"));
-        QCOMPARE(main_->Description[1]->text(), QStringLiteral("a+b"));
-        QCOMPARE(glyphsToBytes(main_->tiprogram->toPlainText()), GenerateZentabMatrix(twoMenus()));
+        QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Alg"));
+        QCOMPARE(itemBox(main_, 1)->text(), QStringLiteral("x+y"));
+        QCOMPARE(descriptionBox(main_, 1)->text(), QStringLiteral("a+b"));
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(twoMenus()));
 
         SaveAsWindow* save = files_->saveAsWindow();
         QCOMPARE(save->FileNameTxt->text(), QStringLiteral("a"));
         // Save As then writes a.dat, the same set.
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QCOMPARE(test::readWorkFile(QStringLiteral("a.dat")), QByteArray::fromStdString(WriteMenuSet(twoMenus())));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
@@ -203,23 +203,23 @@ private slots:
         set.Menus[1].Descriptions[1][1] = std::string(70, 'd');
         test::writeWorkFile(QStringLiteral("long.dat"), WriteMenuSet(set));
 
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("long.dat"));
         QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
         QCOMPARE(test::readWorkFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
 
         // Such a text takes no more typing, from the first key on.
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
-        main_->Item[1]->end(false);
-        QTest::keyClicks(main_->Item[1], QStringLiteral("more"));
-        QCOMPARE(main_->Item[1]->text(), QString(60, QLatin1Char('i')));
-        QTest::keyClick(main_->Item[1], Qt::Key_Backspace);
-        QCOMPARE(main_->Item[1]->text(), QString(59, QLatin1Char('i')));
+        QTest::mouseClick(itemBox(main_, 1), Qt::LeftButton);
+        itemBox(main_, 1)->end(false);
+        QTest::keyClicks(itemBox(main_, 1), QStringLiteral("more"));
+        QCOMPARE(itemBox(main_, 1)->text(), QString(60, QLatin1Char('i')));
+        QTest::keyClick(itemBox(main_, 1), Qt::Key_Backspace);
+        QCOMPARE(itemBox(main_, 1)->text(), QString(59, QLatin1Char('i')));
     }
 
     // The keyboard way and the double click open a name as the button does.
@@ -235,7 +235,7 @@ private slots:
         QFETCH(bool, byKeys);
         test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
         test::writeWorkFile(QStringLiteral("b.dat"), "");
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         QListWidget* list = open->FileListing;
         if (byKeys) {
@@ -251,13 +251,13 @@ private slots:
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
         QVERIFY(!open->isVisible());
         QCOMPARE(main_->state().Set.MenuCount, 2);
-        QCOMPARE(main_->Title->text(), QStringLiteral("Alg"));
+        QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Alg"));
     }
 
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
     {
         test::writeWorkFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("gone.dat"));
         QFile::remove(QStringLiteral("gone.dat"));
@@ -266,14 +266,14 @@ private slots:
         QVERIFY(!answerer.shown.seen);
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - gone.dat"));
         QCOMPARE(main_->state().Set.MenuCount, 0);
-        QCOMPARE(glyphsToBytes(main_->tiprogram->toPlainText()), GenerateZentabMatrix(MenuSet{}));
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(MenuSet{}));
     }
 
     void savingCutsTheNameAndWritesTheSet()
     {
         nameFirstMenu(QStringLiteral("Calc"));
-        main_->Item[1]->setText(QString::fromUtf8("∫("));
-        main_->SaveAsMenu->trigger();
+        itemBox(main_, 1)->setText(QString::fromUtf8("∫("));
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save As"));
         QVERIFY(QTest::qWaitForWindowActive(save));
@@ -295,7 +295,7 @@ private slots:
 
         // Saving again replaces the file without a question.
         nameFirstMenu(QStringLiteral("Calculus"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         BoxAnswerer answerer(QMessageBox::Ok);
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QVERIFY(!answerer.shown.seen);
@@ -306,15 +306,15 @@ private slots:
     {
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-        QTest::mouseClick(main_->Title, Qt::LeftButton);
-        QTest::keyClicks(main_->Title, QStringLiteral("M"));
-        QTest::mouseClick(main_->Item[1], Qt::LeftButton);
-        QTest::keyClicks(main_->Item[1], QStringLiteral("sin"));
-        QTest::mouseClick(main_->Description[1], Qt::LeftButton);
-        QTest::keyClicks(main_->Description[1], QStringLiteral("sin(x)"));
-        QCOMPARE(QApplication::focusWidget(), main_->Description[1]);
+        QTest::mouseClick(menuNameBox(main_), Qt::LeftButton);
+        QTest::keyClicks(menuNameBox(main_), QStringLiteral("M"));
+        QTest::mouseClick(itemBox(main_, 1), Qt::LeftButton);
+        QTest::keyClicks(itemBox(main_, 1), QStringLiteral("sin"));
+        QTest::mouseClick(descriptionBox(main_, 1), Qt::LeftButton);
+        QTest::keyClicks(descriptionBox(main_, 1), QStringLiteral("sin(x)"));
+        QCOMPARE(QApplication::focusWidget(), descriptionBox(main_, 1));
 
-        QTest::keyClick(main_->Description[1], Qt::Key_F4);  // File > Save As from the box
+        QTest::keyClick(descriptionBox(main_, 1), Qt::Key_F4);  // File > Save As from the box
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
         save->FileNameTxt->setText(QStringLiteral("typed"));
@@ -331,7 +331,7 @@ private slots:
     void savingWithFirstMenuUnnamedSaysSoAndWritesNothing()
     {
         main_->setWindowTitle(QStringLiteral("Barwright - before.dat"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("empty"));
         BoxAnswerer answerer(QMessageBox::Ok);
@@ -348,9 +348,9 @@ private slots:
     {
         main_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-        QTest::mouseClick(main_->Title, Qt::LeftButton);
-        QTest::keyClicks(main_->Title, QStringLiteral("Fresh"));
-        QTest::keyClick(main_->Title, Qt::Key_F4);
+        QTest::mouseClick(menuNameBox(main_), Qt::LeftButton);
+        QTest::keyClicks(menuNameBox(main_), QStringLiteral("Fresh"));
+        QTest::keyClick(menuNameBox(main_), Qt::Key_F4);
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
         save->FileNameTxt->setText(QStringLiteral("fresh"));
@@ -368,7 +368,7 @@ private slots:
     void saveWithAnEmptyBoxDoesNothing()
     {
         nameFirstMenu(QStringLiteral("M"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         QTest::mouseClick(save->Command1, Qt::LeftButton);
         QVERIFY(save->isVisible());
@@ -378,12 +378,12 @@ private slots:
 
     void aFileMadeElsewhereShowsInOpenAtOnceAndInSaveAsAfterTheNextSave()
     {
-        main_->SaveAsMenu->trigger();
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         test::writeWorkFile(QStringLiteral("other.dat"), "");
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(names(save->FileListing).isEmpty());
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         QCOMPARE(names(files_->openFileWindow()->FileListing), QStringList{"other.dat"});
         QVERIFY(names(save->FileListing).isEmpty());
 
@@ -396,7 +396,7 @@ private slots:
         // the name box nor what Open acts on.
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("other.dat"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         select(save->FileListing, QStringLiteral("mine.dat"));
         QCOMPARE(main_->state().CurrentFile, std::string("other.dat"));
         QCOMPARE(save->FileNameTxt->text(), QStringLiteral("mine"));
@@ -417,7 +417,7 @@ private slots:
         QFETCH(QString, typed);
         QDir().mkdir(QStringLiteral("sub"));
         nameFirstMenu(QStringLiteral("M"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(typed);
         BoxAnswerer answerer(QMessageBox::Ok);
@@ -448,8 +448,8 @@ private slots:
         // for root.
         QVERIFY(QDir().mkdir(QStringLiteral("blocked.dat")));
         nameFirstMenu(QStringLiteral("Keep"));
-        main_->Item[1]->setText(QStringLiteral("me"));
-        main_->SaveAsMenu->trigger();
+        itemBox(main_, 1)->setText(QStringLiteral("me"));
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("blocked"));
         BoxAnswerer answerer(QMessageBox::Ok);
@@ -477,7 +477,7 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("real.dat"), QStringLiteral("linked.dat")));
         QVERIFY(QFile::link(QStringLiteral("/dev/tty"), QStringLiteral("terminal.dat")));
         QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         QCOMPARE(names(open->FileListing), (QStringList{"linked.dat", "real.dat"}));
 
@@ -492,7 +492,7 @@ private slots:
     {
         test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
         nameFirstMenu(QStringLiteral("Unsaved"));
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
         // Another program puts a pipe in its place; opening must not wait.
@@ -504,7 +504,7 @@ private slots:
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.text, QStringLiteral("Could not open \"a.dat\": it is a pipe, not a file."));
         QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Unsaved"));
-        QCOMPARE(main_->Title->text(), QStringLiteral("Unsaved"));
+        QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Unsaved"));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(open->isVisible());
         QCOMPARE(names(open->FileListing), QStringList());
@@ -515,7 +515,7 @@ private slots:
     {
         test::writeWorkFile(QStringLiteral("full.dat"), "old");
         nameFirstMenu(QStringLiteral("Keep"));
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("full"));
         // The disk fills up while the bytes go out.
@@ -536,7 +536,7 @@ private slots:
     void aFailedDeleteIsTold()
     {
         test::writeWorkFile(QStringLiteral("a.dat"), "");
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
         QFile::remove(QStringLiteral("a.dat"));  // gone meanwhile
@@ -553,17 +553,17 @@ private slots:
 
     void windowsKeepTheirStateWhenHiddenAndStartFreshWhenClosed()
     {
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         save->FileNameTxt->setText(QStringLiteral("kept"));
         QTest::mouseClick(save->ExitLoad, Qt::LeftButton);
         QVERIFY(!save->isVisible());
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         QCOMPARE(files_->saveAsWindow(), save);
         QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
 
         // File > New empties the name box.
-        main_->NewMenubar->trigger();
+        entryOf(main_, "NewMenubar")->trigger();
         QCOMPARE(save->FileNameTxt->text(), QString());
 
         // The close box discards the window; the next one starts empty.
@@ -571,11 +571,11 @@ private slots:
         QPointer<SaveAsWindow> old = save;
         save->close();
         QTRY_VERIFY(old.isNull());
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         QCOMPARE(files_->saveAsWindow()->FileNameTxt->text(), QString());
 
         // Closing the main window closes both file windows.
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         QPointer<OpenFileWindow> open = files_->openFileWindow();
         QPointer<SaveAsWindow> saveNow = files_->saveAsWindow();
         main_->close();
@@ -584,14 +584,14 @@ private slots:
 
     void escapeHidesSaveAsAndKeepsItsName()
     {
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
         QTest::keyClicks(save->FileNameTxt, QStringLiteral("kept"));
         QTest::keyClick(save->FileNameTxt, Qt::Key_Escape);
         QVERIFY(!save->isVisible());
         QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
-        main_->SaveAsMenu->trigger();
+        entryOf(main_, "SaveAsMenu")->trigger();
         QCOMPARE(files_->saveAsWindow(), save);
         QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
     }
@@ -599,7 +599,7 @@ private slots:
     void cancelKeepsTheOpenSelection()
     {
         test::writeWorkFile(QStringLiteral("a.dat"), "");
-        main_->OpenFileMenu->trigger();
+        entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         select(open->FileListing, QStringLiteral("a.dat"));
         QTest::mouseClick(open->ExitLoad, Qt::LeftButton);

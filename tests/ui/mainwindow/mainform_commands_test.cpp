@@ -39,7 +39,7 @@ class MainFormCommands : public QObject {
     Q_OBJECT
 
 private:
-    Session w;
+    StartedProgram w;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -100,17 +100,17 @@ private slots:
     void thePanelHoldsItsRowsInPanelPlaces()
     {
         const QPoint origin = w->twipsRect(3960, 600, 0, 0).topLeft();
-        QCOMPARE(w->Description[1]->geometry().translated(origin), w->twipsRect(3960, 960, 5055, 285));
-        QCOMPARE(w->Description[2]->geometry().translated(origin), w->twipsRect(3960, 1320, 5055, 285));
-        QCOMPARE(w->Description[8]->geometry().translated(origin), w->twipsRect(3960, 2760, 5055, 285));
-        QCOMPARE(w->Text6->text(), QStringLiteral("1st description is for equation"));
-        QCOMPARE(w->Text1->text(), QStringLiteral("Descriptions - 8 descriptions per title"));
-        QCOMPARE(textColour(w->Text6), kRed);
-        QCOMPARE(textColour(w->comments), kRed);
-        QVERIFY(w->comments->font().bold());
-        QVERIFY(w->Text6->isReadOnly() && w->Text1->isReadOnly());
-        QVERIFY(w->Description[1]->palette().color(QPalette::Base) !=
-                w->Description[2]->palette().color(QPalette::Base));
+        QCOMPARE(descriptionBox(w, 1)->geometry().translated(origin), w->twipsRect(3960, 960, 5055, 285));
+        QCOMPARE(descriptionBox(w, 2)->geometry().translated(origin), w->twipsRect(3960, 1320, 5055, 285));
+        QCOMPARE(descriptionBox(w, 8)->geometry().translated(origin), w->twipsRect(3960, 2760, 5055, 285));
+        QCOMPARE(control<QLineEdit>(w, "Text6")->text(), QStringLiteral("1st description is for equation"));
+        QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QStringLiteral("Descriptions - 8 descriptions per title"));
+        QCOMPARE(textColour(control<QLineEdit>(w, "Text6")), kRed);
+        QCOMPARE(textColour(promptLine(w)), kRed);
+        QVERIFY(promptLine(w)->font().bold());
+        QVERIFY(control<QLineEdit>(w, "Text6")->isReadOnly() && control<QLineEdit>(w, "Text1")->isReadOnly());
+        QVERIFY(descriptionBox(w, 1)->palette().color(QPalette::Base) !=
+                descriptionBox(w, 2)->palette().color(QPalette::Base));
     }
 
     void theWindowIsNineThousandTwipsWide()
@@ -189,22 +189,22 @@ private slots:
     void boxesShowAndStoreCalculatorBytes()
     {
         // 0x80 is alpha and 0xA8 the square root on the calculator.
-        enter(w->Title, toGlyphs("\x80"));
-        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1"));
-        enter(w->Item[1], QStringLiteral("\u221A(x)"));
-        clickInto(w->Item[2]);
+        enter(menuNameBox(w), toGlyphs("\x80"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1"));
+        enter(itemBox(w, 1), QStringLiteral("\u221A(x)"));
+        clickInto(itemBox(w, 2));
         QCOMPARE(w->state().Set.Menus[1].Title, "\x80");
         QCOMPARE(w->state().Set.Menus[1].Items[1], "\xA8(x)");
 
         w->state().Set.Menus[2].Title = "\x80\xA8";
         w->state().Set.Menus[2].Descriptions[1][3] = "\xBB";
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
-        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1\u221A"));
-        QCOMPARE(w->Description[3]->text(), toGlyphs("\xBB"));
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1\u221A"));
+        QCOMPARE(descriptionBox(w, 3)->text(), toGlyphs("\xBB"));
         // A character the calculator has no byte for is refused.
-        w->Title->setFocus();
-        w->Title->insert(QStringLiteral("\u4E00"));
-        QCOMPARE(w->Title->text(), QStringLiteral("\u03B1\u221A"));
+        menuNameBox(w)->setFocus();
+        menuNameBox(w)->insert(QStringLiteral("\u4E00"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1\u221A"));
     }
 
     // Backspace and Delete take one calculator character, also one whose
@@ -240,9 +240,9 @@ private slots:
         QFETCH(int, cursorBytes);
         QFETCH(int, key);
         QFETCH(QByteArray, left);
-        clickInto(w->Title);
-        QTest::keyClicks(w->Title, QStringLiteral("M"));
-        QLineEdit* box = w->Item[1];
+        clickInto(menuNameBox(w));
+        QTest::keyClicks(menuNameBox(w), QStringLiteral("M"));
+        QLineEdit* box = itemBox(w, 1);
         clickInto(box);
         box->insert(toGlyphs(bytes.toStdString()));
         box->setCursorPosition(toGlyphs(bytes.left(cursorBytes).toStdString()).size());
@@ -258,9 +258,9 @@ private slots:
     // be typed or pasted between its two halves.
     void theCursorNeverStandsInsideACharacter()
     {
-        clickInto(w->Title);
-        QTest::keyClicks(w->Title, QStringLiteral("M"));
-        QLineEdit* box = w->Item[1];
+        clickInto(menuNameBox(w));
+        QTest::keyClicks(menuNameBox(w), QStringLiteral("M"));
+        QLineEdit* box = itemBox(w, 1);
         clickInto(box);
         box->insert(toGlyphs("sin\xB4("));
         QCOMPARE(box->text(), QStringLiteral("sin\u207B\u00B9("));
@@ -371,9 +371,9 @@ private slots:
         QVERIFY(clipboard);
         clipboard->setText(QStringLiteral("before"));
         enableViewDescriptions(w.get());
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[4], QStringLiteral("item"));
-        enter(w->Description[2], QStringLiteral("description"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 4), QStringLiteral("item"));
+        enter(descriptionBox(w, 2), QStringLiteral("description"));
 
         auto* target = w->findChild<QWidget*>(box);
         QVERIFY(target);
@@ -416,7 +416,7 @@ private slots:
         auto* target = w->findChild<QWidget*>(box);
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        const QString text = box == QLatin1String("Title") ? w->Title->text() : program(*w);
+        const QString text = box == QLatin1String("Title") ? menuNameBox(w)->text() : program(*w);
         QVERIFY2(text.contains(QStringLiteral("pasted")), qPrintable(text));
     }
 
@@ -426,11 +426,11 @@ private slots:
         auto* other = new QWidget(w->centralWidget());
         w->addPanel(other);
         QVERIFY(!other->isVisible());
-        w->ShowPanel(other);
+        w->showPanel(other);
         QVERIFY(other->isVisible());
-        QVERIFY(!w->FrameDescriptions->isVisible());
-        QTest::keyClick(w->Title, Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(!descriptionsPanel(w)->isVisible());
+        QTest::keyClick(menuNameBox(w), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QVERIFY(!other->isVisible());
     }
 
@@ -446,51 +446,51 @@ private slots:
     void anOptionButtonRebuildsAtOnce()
     {
         QFETCH(int, kind);
-        QTest::mouseClick(w->ProgramOption[kind], Qt::LeftButton);
-        QVERIFY(w->ProgramOption[kind]->isChecked());
+        QTest::mouseClick(kindButton(w, kind), Qt::LeftButton);
+        QVERIFY(kindButton(w, kind)->isChecked());
         QCOMPARE(int(w->state().Kind), kind);
         QCOMPARE(program(*w), kEmptyPrograms[kind]);
 
         // A hand edit is replaced by the next click, even on the same button.
-        w->tiprogram->setPlainText(QStringLiteral("edited"));
-        QTest::mouseClick(w->ProgramOption[kind], Qt::LeftButton);
+        programBox(w)->setPlainText(QStringLiteral("edited"));
+        QTest::mouseClick(kindButton(w, kind), Qt::LeftButton);
         QCOMPARE(program(*w), kEmptyPrograms[kind]);
     }
 
     // The arrow keys move between the option buttons and choose the kind.
     void arrowKeysChooseTheKind()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
         const QString zentab = program(*w);
-        QTest::keyClick(w->ProgramOption[0], Qt::Key_Right);
-        QVERIFY(w->ProgramOption[1]->isChecked());
+        QTest::keyClick(kindButton(w, 0), Qt::Key_Right);
+        QVERIFY(kindButton(w, 1)->isChecked());
         QCOMPARE(w->state().Kind, ToolbarKind::Standard);
         QVERIFY(program(*w).startsWith(QStringLiteral(":():Prgm:Custom:")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QVERIFY(w->ProgramOption[2]->isChecked());
+        QVERIFY(kindButton(w, 2)->isChecked());
         QCOMPARE(w->state().Kind, ToolbarKind::Eqw);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QVERIFY(w->ProgramOption[0]->isChecked());
+        QVERIFY(kindButton(w, 0)->isChecked());
         QCOMPARE(program(*w), zentab);
     }
 
     void switchingKindsRebuildsTheSameSet()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("abcdefghijklmnopqrst"));  // 20 characters
-        enter(w->Description[1], QStringLiteral("eq"));
-        clickInto(w->Item[1]);
-        QTest::mouseClick(w->ProgramOption[2], Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("abcdefghijklmnopqrst"));  // 20 characters
+        enter(descriptionBox(w, 1), QStringLiteral("eq"));
+        clickInto(itemBox(w, 1));
+        QTest::mouseClick(kindButton(w, 2), Qt::LeftButton);
         QVERIFY(program(*w).contains(QStringLiteral("Item\"abcdefghijklmnopqr\",a1:")));
         QVERIFY(program(*w).contains(QStringLiteral("Lbl a1:ins(\"eq\"):return:")));
-        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
         QCOMPARE(program(*w),
                  QStringLiteral(":():Prgm:Custom:Title\"Alg\":Item\"abcdefghijklmnopqr\":EndCustm:CustmOn:EndPrgm"));
-        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
         QVERIFY(program(*w).contains(toGlyphs("\"abcdefghijklmnopqrst\xA8" "eq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"")));
-        QVERIFY(w->ProgramOption[0]->isChecked() && !w->ProgramOption[1]->isChecked());
+        QVERIFY(kindButton(w, 0)->isChecked() && !kindButton(w, 1)->isChecked());
     }
 
     // ---- the clipboard ----
@@ -510,29 +510,29 @@ private slots:
             if (byKey)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
             else
-                QTest::mouseClick(w->CopyClipboardCmd, Qt::LeftButton);
+                QTest::mouseClick(copyButton(w), Qt::LeftButton);
         };
         clipboard->setText(QStringLiteral("old"));
         copy();
         QCOMPARE(clipboard->text(), QStringLiteral("No Menu Entered"));
 
         // alpha (0x80) travels as its byte: the euro sign in Windows-1252.
-        enter(w->Title, toGlyphs("\x80"));
-        enter(w->Item[1], QStringLiteral("x"));
-        clickInto(w->Item[2]);
-        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
+        enter(menuNameBox(w), toGlyphs("\x80"));
+        enter(itemBox(w, 1), QStringLiteral("x"));
+        clickInto(itemBox(w, 2));
+        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
         copy();
         QCOMPARE(clipboard->text(),
                  QStringLiteral(":():Prgm:Custom:Title\"\u20AC\":Item\"x\":EndCustm:CustmOn:EndPrgm"));
-        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
         copy();
         QVERIFY(clipboard->text().contains(QStringLiteral("\"x\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\"")));
         QVERIFY(clipboard->text().contains(QStringLiteral("]\u00BBtemplib")));
 
         // A hand-edited box is copied as it stands.
-        w->tiprogram->setFocus();
-        w->tiprogram->selectAll();
-        w->tiprogram->insertPlainText(QStringLiteral("by hand \u03B1"));
+        programBox(w)->setFocus();
+        programBox(w)->selectAll();
+        programBox(w)->insertPlainText(QStringLiteral("by hand \u03B1"));
         copy();
         QCOMPARE(clipboard->text(), QStringLiteral("by hand \u20AC"));
         QCOMPARE(program(*w), QStringLiteral("by hand \u03B1"));
@@ -548,21 +548,21 @@ private slots:
         for (int b = 33; b <= 255; ++b) {
             const std::string byte(1, static_cast<char>(b));
             // Through the program box and Copy to Clipboard.
-            w->tiprogram->setPlainText(toGlyphs("[" + byte + "]"));
-            QTest::keyClick(w->tiprogram, Qt::Key_F7);
+            programBox(w)->setPlainText(toGlyphs("[" + byte + "]"));
+            QTest::keyClick(programBox(w), Qt::Key_F7);
             QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
             // Pasted into the name box, over what it holds; a double quote,
             // which would break the file and the program, is refused there.
-            w->Title->setFocus(Qt::OtherFocusReason);
-            w->Title->setText(QStringLiteral("kept"));
-            w->Title->selectAll();
-            QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY2(bytesOf(w->Title) == (b == '"' ? std::string("kept") : "[" + byte + "]"),
+            menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+            menuNameBox(w)->setText(QStringLiteral("kept"));
+            menuNameBox(w)->selectAll();
+            QTest::keyClick(menuNameBox(w), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(bytesOf(menuNameBox(w)) == (b == '"' ? std::string("kept") : "[" + byte + "]"),
                      qPrintable(QString::number(b)));
             // Pasted into the program box.
-            w->tiprogram->setFocus(Qt::OtherFocusReason);
-            w->tiprogram->selectAll();
-            QTest::keyClick(w->tiprogram, Qt::Key_V, Qt::ControlModifier);
+            programBox(w)->setFocus(Qt::OtherFocusReason);
+            programBox(w)->selectAll();
+            QTest::keyClick(programBox(w), Qt::Key_V, Qt::ControlModifier);
             QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
         }
     }
@@ -571,10 +571,10 @@ private slots:
     void theContextMenuPastesTheBytes()
     {
         CopyCalcBytes("\x85");
-        w->Title->setFocus(Qt::OtherFocusReason);
-        const QPoint at(4, w->Title->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w->Title->mapToGlobal(at));
-        QCoreApplication::sendEvent(w->Title, &event);
+        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+        const QPoint at(4, menuNameBox(w)->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, menuNameBox(w)->mapToGlobal(at));
+        QCoreApplication::sendEvent(menuNameBox(w), &event);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QAction* paste = nullptr;
@@ -584,7 +584,7 @@ private slots:
         QVERIFY(paste);
         paste->trigger();
         menu->close();
-        QCOMPARE(bytesOf(w->Title), std::string("\x85"));
+        QCOMPARE(bytesOf(menuNameBox(w)), std::string("\x85"));
     }
 
     // Text from another program has no bytes of ours: it is read as the
@@ -592,9 +592,9 @@ private slots:
     void plainTextFromElsewhereIsReadAsTyped()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("\u2026\u20AC"));
-        w->Title->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(w->Title, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(bytesOf(w->Title), std::string("\xA0\x80"));
+        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(menuNameBox(w), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bytesOf(menuNameBox(w)), std::string("\xA0\x80"));
     }
 
     // ---- the program box ----
@@ -603,28 +603,28 @@ private slots:
     {
         const QRect normal = w->twipsRect(120, 4560, 8895, 1125);
         const QRect enlarged = w->twipsRect(120, 100, 8895, 5585);
-        QCOMPARE(w->tiprogram->geometry(), normal);
-        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);
-        QCOMPARE(w->tiprogram->geometry(), enlarged);
-        QCOMPARE(w->centralWidget()->childAt(w->Item[1]->geometry().center()), w->tiprogram->viewport());
-        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QCOMPARE(w->tiprogram->geometry(), normal);
-        QTest::mouseClick(w->tiprogram->viewport(), Qt::LeftButton);
-        QCOMPARE(w->tiprogram->geometry(), enlarged);
-        QTest::mouseClick(w->tiprogram->viewport(), Qt::RightButton);
-        QCOMPARE(w->tiprogram->geometry(), enlarged);
+        QCOMPARE(programBox(w)->geometry(), normal);
+        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);
+        QCOMPARE(programBox(w)->geometry(), enlarged);
+        QCOMPARE(w->centralWidget()->childAt(itemBox(w, 1)->geometry().center()), programBox(w)->viewport());
+        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(programBox(w)->geometry(), normal);
+        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);
+        QCOMPARE(programBox(w)->geometry(), enlarged);
+        QTest::mouseClick(programBox(w)->viewport(), Qt::RightButton);
+        QCOMPARE(programBox(w)->geometry(), enlarged);
 
         // A double click: press, release, then a press that comes with a
         // double-click event, and a release. It toggles once.
-        QWidget* v = w->tiprogram->viewport();
+        QWidget* v = programBox(w)->viewport();
         QTest::mouseClick(v, Qt::LeftButton);
-        QCOMPARE(w->tiprogram->geometry(), normal);
+        QCOMPARE(programBox(w)->geometry(), normal);
         QTest::mousePress(v, Qt::LeftButton);
         QTest::mouseDClick(v, Qt::LeftButton);
         QTest::mouseRelease(v, Qt::LeftButton);
-        QCOMPARE(w->tiprogram->geometry(), normal);
+        QCOMPARE(programBox(w)->geometry(), normal);
         QTest::mouseClick(v, Qt::LeftButton);
-        QCOMPARE(w->tiprogram->geometry(), enlarged);
+        QCOMPARE(programBox(w)->geometry(), enlarged);
     }
 
     // ---- Linkscope ----
@@ -648,8 +648,8 @@ private slots:
             f.close();
             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
-        w->setLinkscopePath(path);
-        const QString message = messageFrom([&] { QTest::keyClick(w->Title, Qt::Key_F1); });
+        w.app()->setLinkscopePath(path);
+        const QString message = messageFrom([&] { QTest::keyClick(menuNameBox(w), Qt::Key_F1); });
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         // The path, then why it failed.
         const QString reason = message.section(QStringLiteral("\n\n"), -1);
@@ -658,8 +658,8 @@ private slots:
 
         // The window goes on working.
         QVERIFY(w->isVisible());
-        enter(w->Title, QStringLiteral("Alg"));
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, 2);
     }
 
@@ -675,8 +675,8 @@ private slots:
         f.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(marker).toUtf8());
         f.close();
         QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        w->setLinkscopePath(path);
-        const QString message = messageFrom([&] { w->OnlineHelp->trigger(); });
+        w.app()->setLinkscopePath(path);
+        const QString message = messageFrom([&] { entryOf(w, "OnlineHelp")->trigger(); });
         QCOMPARE(message, QString());
         QTRY_VERIFY(QFile::exists(marker));
         QFile ran(marker);

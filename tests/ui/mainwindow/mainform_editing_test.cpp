@@ -22,28 +22,28 @@ class MainFormEditing : public QObject {
     Q_OBJECT
 
 private:
-    Session w;
+    StartedProgram w;
 
     // Menu names 1..count stored through the boxes and "Menu +"; the editor
     // then stands on the first free record (or on menu 8).
     void fillMenus(int count)
     {
         for (int m = 1; m <= count; ++m) {
-            enter(w->Title, QStringLiteral("M%1").arg(m));
-            enter(w->Item[1], QStringLiteral("i%1").arg(m));
-            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            enter(menuNameBox(w), QStringLiteral("M%1").arg(m));
+            enter(itemBox(w, 1), QStringLiteral("i%1").arg(m));
+            QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         }
     }
 
-    void selectStandardKind() { QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton); }
+    void selectStandardKind() { QTest::mouseClick(kindButton(w, 1), Qt::LeftButton); }
 
     void checkOnlyRedItem(int current)
     {
         for (int i = 1; i <= kEditedItems; ++i) {
             if (i == current)
-                QCOMPARE(textColour(w->Item[i]), kRed);
+                QCOMPARE(textColour(itemBox(w, i)), kRed);
             else
-                QVERIFY2(textColour(w->Item[i]) != kRed, qPrintable(QStringLiteral("Item %1 is red").arg(i)));
+                QVERIFY2(textColour(itemBox(w, i)) != kRed, qPrintable(QStringLiteral("Item %1 is red").arg(i)));
         }
     }
 
@@ -66,16 +66,16 @@ private slots:
         QCOMPARE(w->state().Set.CurrentMenu, 1);
         QCOMPARE(w->state().Set.CurrentItem, 1);
         QCOMPARE(w->state().ToggleTools, 1);
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
-        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
-        QVERIFY(w->ProgramOption[0]->isChecked());
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(kindButton(w, 0)->isChecked());
+        QVERIFY(descriptionsPanel(w)->isVisible());
         const StartupEntries entries = startupEntriesHere(w.get());
-        QCOMPARE(w->View_descr_menu->isEnabled(), entries.ViewDescriptions);
-        QCOMPARE(w->ToggleAllTools->isEnabled(), entries.ToggleAllTools);
-        QCOMPARE(QApplication::focusWidget(), w->Title);
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Menu Name"));
+        QCOMPARE(entryOf(w, "View_descr_menu")->isEnabled(), entries.ViewDescriptions);
+        QCOMPARE(entryOf(w, "ToggleAllTools")->isEnabled(), entries.ToggleAllTools);
+        QCOMPARE(QApplication::focusWidget(), menuNameBox(w));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Menu Name"));
         checkOnlyRedItem(1);
         QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 192));
     }
@@ -84,14 +84,14 @@ private slots:
 
     void promptsFollowTheFocus()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[4], QStringLiteral("x"));
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Title Name"));
-        clickInto(w->Description[2]);
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Description"));
-        QCOMPARE(QApplication::focusWidget(), w->Description[2]);
-        clickInto(w->Title);
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Menu Name"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 4), QStringLiteral("x"));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Title Name"));
+        clickInto(descriptionBox(w, 2));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Description"));
+        QCOMPARE(QApplication::focusWidget(), descriptionBox(w, 2));
+        clickInto(menuNameBox(w));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Menu Name"));
     }
 
     void anItemBecomesCurrent_data()
@@ -104,11 +104,11 @@ private slots:
     void anItemBecomesCurrent()
     {
         QFETCH(int, item);
-        enter(w->Title, QStringLiteral("Alg"));
-        clickInto(w->Item[item]);
-        QCOMPARE(QApplication::focusWidget(), w->Item[item]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        clickInto(itemBox(w, item));
+        QCOMPARE(QApplication::focusWidget(), itemBox(w, item));
         QCOMPARE(w->state().Set.CurrentItem, item);
-        QCOMPARE(w->Text5->text(), QString::number(item));
+        QCOMPARE(itemNumberBox(w)->text(), QString::number(item));
         checkOnlyRedItem(item);
     }
 
@@ -122,19 +122,19 @@ private slots:
     void anItemNeedsAMenuName()
     {
         QFETCH(int, item);
-        enter(w->Title, QStringLiteral("Alg"));
-        clickInto(w->Item[2]);
-        enter(w->Title, QString());
-        clickInto(w->Item[item]);
-        QCOMPARE(QApplication::focusWidget(), w->Title);
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Menu Name"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        clickInto(itemBox(w, 2));
+        enter(menuNameBox(w), QString());
+        clickInto(itemBox(w, item));
+        QCOMPARE(QApplication::focusWidget(), menuNameBox(w));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Menu Name"));
         QCOMPARE(w->state().Set.CurrentItem, 2);
-        QCOMPARE(w->Text5->text(), QStringLiteral("2"));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("2"));
         checkOnlyRedItem(2);
         // Typing goes into the name box, not the item.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("N"));
-        QCOMPARE(w->Title->text(), QStringLiteral("N"));
-        QCOMPARE(w->Item[item]->text(), QString());
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("N"));
+        QCOMPARE(itemBox(w, item)->text(), QString());
     }
 
     void aDescriptionNeedsItsItem_data()
@@ -150,42 +150,42 @@ private slots:
         QFETCH(bool, named);
         QFETCH(QString, focusName);
         QFETCH(QString, prompt);
-        enter(w->Title, QStringLiteral("Alg"));
-        clickInto(w->Item[3]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        clickInto(itemBox(w, 3));
         if (!named)
-            enter(w->Title, QString());
-        clickInto(w->Description[5]);
+            enter(menuNameBox(w), QString());
+        clickInto(descriptionBox(w, 5));
         QCOMPARE(QApplication::focusWidget()->objectName(), focusName);
-        QCOMPARE(w->comments->text(), prompt);
+        QCOMPARE(promptLine(w)->text(), prompt);
         QCOMPARE(w->state().Set.CurrentItem, 3);
         checkOnlyRedItem(3);
     }
 
     void descriptionsAreStoredWhateverTheNameHolds()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[2], QStringLiteral("x"));
-        enter(w->Title, QString());
-        enter(w->Description[1], QStringLiteral("eq"));
-        QCOMPARE(w->comments->text(), QStringLiteral("Enter Description"));
-        enter(w->Description[8], QStringLiteral("last"));
-        clickInto(w->Title);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 2), QStringLiteral("x"));
+        enter(menuNameBox(w), QString());
+        enter(descriptionBox(w, 1), QStringLiteral("eq"));
+        QCOMPARE(promptLine(w)->text(), QStringLiteral("Enter Description"));
+        enter(descriptionBox(w, 8), QStringLiteral("last"));
+        clickInto(menuNameBox(w));
         QCOMPARE(w->state().Set.Menus[1].Descriptions[2][1], "eq");
         QCOMPARE(w->state().Set.Menus[1].Descriptions[2][8], "last");
     }
 
     void eachItemShowsItsOwnDescriptions()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("a"));
-        enter(w->Description[1], QStringLiteral("first"));
-        enter(w->Item[2], QStringLiteral("b"));
-        QCOMPARE(w->Description[1]->text(), QString());
-        enter(w->Description[1], QStringLiteral("second"));
-        clickInto(w->Item[1]);
-        QCOMPARE(w->Description[1]->text(), QStringLiteral("first"));
-        clickInto(w->Item[2]);
-        QCOMPARE(w->Description[1]->text(), QStringLiteral("second"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("a"));
+        enter(descriptionBox(w, 1), QStringLiteral("first"));
+        enter(itemBox(w, 2), QStringLiteral("b"));
+        QCOMPARE(descriptionBox(w, 1)->text(), QString());
+        enter(descriptionBox(w, 1), QStringLiteral("second"));
+        clickInto(itemBox(w, 1));
+        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("first"));
+        clickInto(itemBox(w, 2));
+        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("second"));
         QCOMPARE(w->state().Set.Menus[1].Descriptions[1][1], "first");
         QCOMPARE(w->state().Set.Menus[1].Descriptions[2][1], "second");
     }
@@ -202,10 +202,10 @@ private slots:
     {
         QFETCH(QString, leaving);
         selectStandardKind();
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[2], QStringLiteral("sq"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 2), QStringLiteral("sq"));
         clickInto(w->findChild<QLineEdit*>(leaving));
-        QTest::mouseClick(w->Item[5], Qt::LeftButton);
+        QTest::mouseClick(itemBox(w, 5), Qt::LeftButton);
         QCOMPARE(w->state().Set.MenuCount, 1);
         QCOMPARE(w->state().Set.Menus[1].Items[2], "sq");
         QCOMPARE(program(*w), QStringLiteral(":():Prgm:Custom:Title\"Alg\":Item\"sq\":EndCustm:CustmOn:EndPrgm"));
@@ -214,11 +214,11 @@ private slots:
     void anEmptyItemIsStoredWhenTheMenuHasAName()
     {
         selectStandardKind();
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("sq"));
-        clickInto(w->Item[2]);
-        enter(w->Item[1], QString());
-        clickInto(w->Item[2]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("sq"));
+        clickInto(itemBox(w, 2));
+        enter(itemBox(w, 1), QString());
+        clickInto(itemBox(w, 2));
         QCOMPARE(w->state().Set.Menus[1].Items[1], "");
         QCOMPARE(program(*w), QStringLiteral(":():Prgm:Custom:Title\"Alg\":EndCustm:CustmOn:EndPrgm"));
     }
@@ -226,11 +226,11 @@ private slots:
     void clearingTheNameOfAStoredMenuStoresNothing()
     {
         selectStandardKind();
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("sq"));
-        enter(w->Title, QString());
-        enter(w->Item[1], QStringLiteral("changed"));  // sent back to the name box
-        clickInto(w->Item[2]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("sq"));
+        enter(menuNameBox(w), QString());
+        enter(itemBox(w, 1), QStringLiteral("changed"));  // sent back to the name box
+        clickInto(itemBox(w, 2));
         QCOMPARE(w->state().Set.Menus[1].Title, "Alg");
         QCOMPARE(w->state().Set.Menus[1].Items[1], "sq");
         QCOMPARE(w->state().Set.MenuCount, 1);
@@ -239,9 +239,9 @@ private slots:
 
     void nothingIsStoredBeforeAMenuName()
     {
-        clickInto(w->Title);
-        clickInto(w->Item[1]);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        clickInto(menuNameBox(w));
+        clickInto(itemBox(w, 1));
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.MenuCount, 0);
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
     }
@@ -260,25 +260,25 @@ private slots:
         QFETCH(QString, rebuild);
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard);
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("sq"));
-        enter(w->Description[2], QStringLiteral("DESC"));
-        QTest::mouseClick(w->CopyClipboardCmd, Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("sq"));
+        enter(descriptionBox(w, 2), QStringLiteral("DESC"));
+        QTest::mouseClick(copyButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.Menus[1].Descriptions[1][2], "DESC");
         QVERIFY(!clipboard->text().contains(QStringLiteral("DESC")));
         QVERIFY(clipboard->text().contains(QStringLiteral("sq")));
         QVERIFY(!program(*w).contains(QStringLiteral("DESC")));
 
         if (rebuild == QLatin1String("item")) {
-            clickInto(w->Item[1]);
-            clickInto(w->Item[2]);
+            clickInto(itemBox(w, 1));
+            clickInto(itemBox(w, 2));
         } else if (rebuild == QLatin1String("name")) {
-            clickInto(w->Title);
-            clickInto(w->Item[2]);
+            clickInto(menuNameBox(w));
+            clickInto(itemBox(w, 2));
         } else if (rebuild == QLatin1String("page")) {
             QTest::keyClick(w.get(), Qt::Key_F6);
         } else {
-            QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+            QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
         }
         // The cell of item 1: the item, then eight separators with the
         // description in second place.
@@ -289,51 +289,51 @@ private slots:
 
     void plusWithoutAMenuNameDoesNothing()
     {
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, 1);
         QCOMPARE(w->state().Set.MenuCount, 0);
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
     }
 
     void plusStoresTheNamedMenuAndShowsAnEmptyOne()
     {
         selectStandardKind();
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[3], QStringLiteral("sq"));
-        enter(w->Description[1], QStringLiteral("eq"));
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 3), QStringLiteral("sq"));
+        enter(descriptionBox(w, 1), QStringLiteral("eq"));
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.MenuCount, 1);
         QCOMPARE(w->state().Set.CurrentMenu, 2);
         QCOMPARE(w->state().Set.CurrentItem, 1);
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("2"));
-        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("2"));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
         QCOMPARE(program(*w), QStringLiteral(":():Prgm:Custom:Title\"Alg\":Item\"sq\":EndCustm:CustmOn:EndPrgm"));
-        QCOMPARE(w->Title->text(), QString());
+        QCOMPARE(menuNameBox(w)->text(), QString());
         for (int i = 1; i <= kEditedItems; ++i)
-            QCOMPARE(w->Item[i]->text(), QString());
+            QCOMPARE(itemBox(w, i)->text(), QString());
         for (int d = 1; d <= kDescriptions; ++d)
-            QCOMPARE(w->Description[d]->text(), QString());
+            QCOMPARE(descriptionBox(w, d)->text(), QString());
         checkOnlyRedItem(1);
     }
 
     void pagingBackShowsItemOneOfThatMenu()
     {
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("a"));
-        enter(w->Description[1], QStringLiteral("first of a"));
-        enter(w->Item[2], QStringLiteral("b"));
-        enter(w->Description[1], QStringLiteral("first of b"));
-        clickInto(w->Item[2]);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("a"));
+        enter(descriptionBox(w, 1), QStringLiteral("first of a"));
+        enter(itemBox(w, 2), QStringLiteral("b"));
+        enter(descriptionBox(w, 1), QStringLiteral("first of b"));
+        clickInto(itemBox(w, 2));
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
+        QTest::mouseClick(previousMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, 1);
         QCOMPARE(w->state().Set.CurrentItem, 1);
-        QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
-        QCOMPARE(w->Item[2]->text(), QStringLiteral("b"));
-        QCOMPARE(w->Description[1]->text(), QStringLiteral("first of a"));
-        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
+        QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("b"));
+        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("first of a"));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
         checkOnlyRedItem(1);
     }
 
@@ -361,28 +361,28 @@ private slots:
         QFETCH(int, to);
         selectStandardKind();
         fillMenus(menus - 1);
-        enter(w->Title, QStringLiteral("M%1").arg(menus));
+        enter(menuNameBox(w), QStringLiteral("M%1").arg(menus));
         while (w->state().Set.CurrentMenu > from)
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QTest::mouseClick(previousMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, from);
-        clickInto(w->Item[4]);
-        enter(w->Title, QStringLiteral("Renamed"));  // stored by the turn itself
+        clickInto(itemBox(w, 4));
+        enter(menuNameBox(w), QStringLiteral("Renamed"));  // stored by the turn itself
         if (byKey)
-            QTest::keyClick(w->Title, forward ? Qt::Key_F6 : Qt::Key_F5);
+            QTest::keyClick(menuNameBox(w), forward ? Qt::Key_F6 : Qt::Key_F5);
         else
-            QTest::mouseClick(forward ? w->Command3 : w->Command4, Qt::LeftButton);
+            QTest::mouseClick(forward ? nextMenuButton(w) : previousMenuButton(w), Qt::LeftButton);
 
         QCOMPARE(w->state().Set.MenuCount, menus);
         QCOMPARE(w->state().Set.Menus[from].Title, "Renamed");
         QVERIFY(program(*w).contains(QStringLiteral("Title\"Renamed\"")));
         QCOMPARE(w->state().Set.CurrentMenu, to);
-        QCOMPARE(w->CurrentLable->text(), QString::number(to));
+        QCOMPARE(menuNumberLabel(w)->text(), QString::number(to));
         if (to != from) {
             QCOMPARE(w->state().Set.CurrentItem, 1);
-            QCOMPARE(w->Title->text(), QStringLiteral("M%1").arg(to));
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("M%1").arg(to));
         } else {
             QCOMPARE(w->state().Set.CurrentItem, 4);  // a refused turn changes nothing more
-            QCOMPARE(w->Title->text(), QStringLiteral("Renamed"));
+            QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Renamed"));
         }
     }
 
@@ -392,13 +392,13 @@ private slots:
         QCOMPARE(w->state().Set.CurrentMenu, 3);
         QCOMPARE(w->state().Set.MenuCount, 2);
         QTest::keyClick(w.get(), Qt::Key_F6);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, 3);
         QCOMPARE(w->state().Set.MenuCount, 2);
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("3"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("3"));
         // Items typed on an unnamed free record are not kept by a page turn.
-        enter(w->Item[1], QStringLiteral("lost"));
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        enter(itemBox(w, 1), QStringLiteral("lost"));
+        QTest::mouseClick(previousMenuButton(w), Qt::LeftButton);
         QCOMPARE(w->state().Set.CurrentMenu, 2);
         QCOMPARE(w->state().Set.Menus[3].Items[1], "");
     }
@@ -417,13 +417,13 @@ private slots:
         QSignalSpy cleared(w.get(), &MainForm::menuSetCleared);
         selectStandardKind();
         fillMenus(2);
-        enter(w->Title, QStringLiteral("Three"));
-        enter(w->Item[3], QStringLiteral("c"));
-        enter(w->Description[1], QStringLiteral("d"));
-        clickInto(w->Item[3]);
+        enter(menuNameBox(w), QStringLiteral("Three"));
+        enter(itemBox(w, 3), QStringLiteral("c"));
+        enter(descriptionBox(w, 1), QStringLiteral("d"));
+        clickInto(itemBox(w, 3));
         auto* other = new QWidget(w->centralWidget());
         w->addPanel(other);
-        w->ShowPanel(other);
+        w->showPanel(other);
         w->setWindowTitle(QStringLiteral("Barwright - sample.dat"));
         QCOMPARE(cleared.count(), 0);
 
@@ -431,9 +431,9 @@ private slots:
         {
             test::BoxAnswerer discard(QMessageBox::Discard);
             if (byKey)
-                QTest::keyClick(w->Item[3], Qt::Key_F2);
+                QTest::keyClick(itemBox(w, 3), Qt::Key_F2);
             else
-                w->NewMenubar->trigger();
+                entryOf(w, "NewMenubar")->trigger();
             QCOMPARE(discard.all.size(), std::size_t(1));
             QCOMPARE(discard.all[0].text, QStringLiteral("Save changes to the menu set?"));
         }
@@ -445,19 +445,19 @@ private slots:
         QCOMPARE(w->state().Set.CurrentItem, 1);
         for (int m = 1; m <= kMaxMenus; ++m)
             QVERIFY(w->state().Set.Menus[m] == ToolbarMenu{});
-        QCOMPARE(w->Title->text(), QString());
-        QCOMPARE(w->Item[1]->text(), QString());
-        QCOMPARE(w->Description[1]->text(), QString());
-        QCOMPARE(w->Text5->text(), QStringLiteral("1"));
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("1"));
+        QCOMPARE(menuNameBox(w)->text(), QString());
+        QCOMPARE(itemBox(w, 1)->text(), QString());
+        QCOMPARE(descriptionBox(w, 1)->text(), QString());
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QVERIFY(!other->isVisible());
-        QVERIFY(w->ProgramOption[1]->isChecked());
+        QVERIFY(kindButton(w, 1)->isChecked());
         QCOMPARE(w->state().Kind, ToolbarKind::Standard);
         checkOnlyRedItem(1);
 
-        QTest::mouseClick(w->ProgramOption[1], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
         QCOMPARE(program(*w), kStdEmpty);
     }
 
@@ -475,29 +475,29 @@ private slots:
     {
         QFETCH(QString, how);
         fillMenus(1);  // on menu 2
-        enter(w->Title, QStringLiteral("Two"));
-        enter(w->Item[1], QStringLiteral("sq"));
-        clickInto(w->Description[3]);
-        QTest::keyClicks(w->Description[3], QStringLiteral("x^2"));
-        QCOMPARE(QApplication::focusWidget(), w->Description[3]);
+        enter(menuNameBox(w), QStringLiteral("Two"));
+        enter(itemBox(w, 1), QStringLiteral("sq"));
+        clickInto(descriptionBox(w, 3));
+        QTest::keyClicks(descriptionBox(w, 3), QStringLiteral("x^2"));
+        QCOMPARE(QApplication::focusWidget(), descriptionBox(w, 3));
 
         if (how == QLatin1String("F6"))
-            QTest::keyClick(w->Description[3], Qt::Key_F6);
+            QTest::keyClick(descriptionBox(w, 3), Qt::Key_F6);
         else if (how == QLatin1String("F5"))
-            QTest::keyClick(w->Description[3], Qt::Key_F5);
+            QTest::keyClick(descriptionBox(w, 3), Qt::Key_F5);
         else if (how == QLatin1String("Menu +"))
-            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
         else
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QTest::mouseClick(previousMenuButton(w), Qt::LeftButton);
 
         // Back on menu 2, item 1: the description is there.
-        while (w->CurrentLable->text() != QStringLiteral("1"))
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
-        QCOMPARE(w->CurrentLable->text(), QStringLiteral("2"));
-        QCOMPARE(w->Description[3]->text(), QStringLiteral("x^2"));
+        while (menuNumberLabel(w)->text() != QStringLiteral("1"))
+            QTest::mouseClick(previousMenuButton(w), Qt::LeftButton);
+        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
+        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("2"));
+        QCOMPARE(descriptionBox(w, 3)->text(), QStringLiteral("x^2"));
         selectStandardKind();
-        QTest::mouseClick(w->ProgramOption[0], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
         QVERIFY(program(*w).contains(QStringLiteral("x^2")));
     }
 
@@ -511,26 +511,26 @@ private slots:
     void theMenuBarStoresNothing()
     {
         QFETCH(bool, openMenu);
-        clickInto(w->Title);
-        QTest::keyClicks(w->Title, QStringLiteral("Alg"));
+        clickInto(menuNameBox(w));
+        QTest::keyClicks(menuNameBox(w), QStringLiteral("Alg"));
         QMenuBar* bar = w->menuBar();
         if (openMenu) {
-            bar->setActiveAction(w->FileMenubar->menuAction());
-            QTRY_VERIFY(w->FileMenubar->isVisible());
-            QTest::keyClick(w->FileMenubar, Qt::Key_Escape);
-            QTRY_VERIFY(!w->FileMenubar->isVisible());
+            bar->setActiveAction(menuOf(w, "FileMenubar")->menuAction());
+            QTRY_VERIFY(menuOf(w, "FileMenubar")->isVisible());
+            QTest::keyClick(menuOf(w, "FileMenubar"), Qt::Key_Escape);
+            QTRY_VERIFY(!menuOf(w, "FileMenubar")->isVisible());
             if (QApplication::focusWidget() == bar)
                 QTest::keyClick(bar, Qt::Key_Escape);
         } else {
             bar->setFocus(Qt::MenuBarFocusReason);
             QCOMPARE(QApplication::focusWidget(), bar);
-            w->Title->setFocus(Qt::MenuBarFocusReason);
+            menuNameBox(w)->setFocus(Qt::MenuBarFocusReason);
         }
-        QTRY_COMPARE(QApplication::focusWidget(), w->Title);
+        QTRY_COMPARE(QApplication::focusWidget(), menuNameBox(w));
         QCOMPARE(w->state().Set.MenuCount, 0);
         QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));  // nothing rebuilt either
         // A real move still stores.
-        clickInto(w->Item[1]);
+        clickInto(itemBox(w, 1));
         QCOMPARE(w->state().Set.Menus[1].Title, "Alg");
     }
 
@@ -542,12 +542,12 @@ private slots:
         cover->setGeometry(w->centralWidget()->rect());
         auto* inside = new QLineEdit(cover);
         w->addPanel(cover, MainForm::PanelPlace::Covering);
-        enter(w->Title, QStringLiteral("Alg"));
-        enter(w->Item[1], QStringLiteral("sq"));
-        clickInto(w->Description[1]);
-        QTest::keyClicks(w->Description[1], QStringLiteral("eq"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        enter(itemBox(w, 1), QStringLiteral("sq"));
+        clickInto(descriptionBox(w, 1));
+        QTest::keyClicks(descriptionBox(w, 1), QStringLiteral("eq"));
 
-        w->ShowPanel(cover);
+        w->showPanel(cover);
         QCOMPARE(w->state().Set.Menus[1].Descriptions[1][1], "eq");  // committed
         QCOMPARE(QApplication::focusWidget(), inside);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
@@ -557,14 +557,14 @@ private slots:
             QVERIFY2(!f || cover->isAncestorOf(f) || f == cover || !w->centralWidget()->isAncestorOf(f),
                      qPrintable(f->objectName()));
         }
-        QCOMPARE(w->Description[1]->text(), QStringLiteral("eq"));
-        QCOMPARE(w->Title->text(), QStringLiteral("Alg"));
+        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("eq"));
+        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
 
-        w->ShowPanel(w->FrameDescriptions);
+        w->showPanel(descriptionsPanel(w));
         QVERIFY(!cover->isVisible());
-        clickInto(w->Item[2]);
-        QTest::keyClicks(w->Item[2], QStringLiteral("cube"));
-        QCOMPARE(w->Item[2]->text(), QStringLiteral("cube"));
+        clickInto(itemBox(w, 2));
+        QTest::keyClicks(itemBox(w, 2), QStringLiteral("cube"));
+        QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("cube"));
     }
 
     // Tab goes from the name box down the items, then through the panel's
@@ -579,23 +579,23 @@ private slots:
     void tabGoesThroughTheBoxesInOrder()
     {
         QFETCH(bool, lastItemFilled);
-        enter(w->Title, QStringLiteral("Alg"));
+        enter(menuNameBox(w), QStringLiteral("Alg"));
         if (lastItemFilled)
-            enter(w->Item[10], QStringLiteral("last"));
-        clickInto(w->Title);
+            enter(itemBox(w, 10), QStringLiteral("last"));
+        clickInto(menuNameBox(w));
         QList<QWidget*> order;
         for (int k = 0; k < kEditedItems + kDescriptions; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget();
         }
         for (int i = 1; i <= kEditedItems; ++i)
-            QCOMPARE(order.value(i - 1), static_cast<QWidget*>(w->Item[i]));
+            QCOMPARE(order.value(i - 1), static_cast<QWidget*>(itemBox(w, i)));
         for (int d = 1; d <= kDescriptions; ++d)
             QCOMPARE(order.value(kEditedItems + d - 1),
-                     static_cast<QWidget*>(lastItemFilled ? w->Description[d] : w->Item[10]));
-        QCOMPARE(w->Text5->text(), QStringLiteral("10"));
+                     static_cast<QWidget*>(lastItemFilled ? descriptionBox(w, d) : itemBox(w, 10)));
+        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("10"));
         checkOnlyRedItem(10);
-        QCOMPARE(w->comments->text(), lastItemFilled ? QStringLiteral("Enter Description") : QStringLiteral("Enter Title Name"));
+        QCOMPARE(promptLine(w)->text(), lastItemFilled ? QStringLiteral("Enter Description") : QStringLiteral("Enter Title Name"));
     }
 
     // A window that follows the set (a live preview) through the one change
@@ -605,31 +605,31 @@ private slots:
         std::string followed;
         int changes = 0;
         connect(w.get(), &MainForm::menuSetChanged, this, [&] {
-            followed = GenerateProgram(w->state().Set, w->state().Kind);
+            followed = buildProgram(w->state().Set, w->state().Kind);
             ++changes;
         });
-        auto current = [&] { return GenerateProgram(w->state().Set, w->state().Kind); };
+        auto current = [&] { return buildProgram(w->state().Set, w->state().Kind); };
         const auto step = [&](const char* what) {
             QVERIFY2(changes > 0, what);
             QVERIFY2(followed == current(), what);
             changes = 0;
         };
-        enter(w->Title, QStringLiteral("Alg"));
-        clickInto(w->Item[1]);
+        enter(menuNameBox(w), QStringLiteral("Alg"));
+        clickInto(itemBox(w, 1));
         step("name stored");
-        QTest::keyClicks(w->Item[1], QStringLiteral("sq"));
-        clickInto(w->Description[2]);
+        QTest::keyClicks(itemBox(w, 1), QStringLiteral("sq"));
+        clickInto(descriptionBox(w, 2));
         step("item stored");
-        QTest::keyClicks(w->Description[2], QStringLiteral("d2"));
-        clickInto(w->Item[3]);
+        QTest::keyClicks(descriptionBox(w, 2), QStringLiteral("d2"));
+        clickInto(itemBox(w, 3));
         step("description stored");
-        QTest::mouseClick(w->ProgramOption[2], Qt::LeftButton);
+        QTest::mouseClick(kindButton(w, 2), Qt::LeftButton);
         step("kind chosen");
-        QTest::keyClick(w->Item[1], Qt::Key_F6);
+        QTest::keyClick(itemBox(w, 1), Qt::Key_F6);
         step("page turned");
         {
             test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
-            QTest::keyClick(w->Item[1], Qt::Key_F2);
+            QTest::keyClick(itemBox(w, 1), Qt::Key_F2);
         }
         step("set emptied");
     }
@@ -642,7 +642,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, &watchdog, [] { QCoreApplication::exit(1); });
         watchdog.start(10000);
-        QTimer::singleShot(0, w->ExitMenubar, &QAction::trigger);
+        QTimer::singleShot(0, entryOf(w, "ExitMenubar"), &QAction::trigger);
         const int code = QApplication::exec();
         watchdog.stop();
         QCOMPARE(code, 0);

@@ -36,12 +36,12 @@ const QByteArray kCustom("b\r\nDisp \r\nA\r\n");
 const QString kTooltip = QStringLiteral(
     "1. Click on symbol or command to insert 2. Position pointer to location to insert 3. Ctrl 'V' to insert");
 
-Session::Start startOn(int screenTwips, std::vector<std::pair<QString, QByteArray>> files = {
+StartedProgram::Start startOn(int screenTwips, std::vector<std::pair<QString, QByteArray>> files = {
                                              {QStringLiteral("symbols.txt"), kSymbols},
                                              {QStringLiteral("commands.txt"), kCommands},
                                              {QStringLiteral("custom.txt"), kCustom}})
 {
-    Session::Start start;
+    StartedProgram::Start start;
     start.screenHeightTwips = screenTwips;
     start.files = std::move(files);
     return start;
@@ -95,7 +95,7 @@ void press(QWidget* in, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 class PalettesTest : public QObject {
     Q_OBJECT
 
-    Session w;
+    StartedProgram w;
 
     Palettes& palettes() { return *w.palettes(); }
 
@@ -108,9 +108,9 @@ private slots:
     {
         QVERIFY(w.open(startOn(kSmall)));
         QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
-        QVERIFY(w->FrameDescriptions->isVisible());
-        QVERIFY(w->View_descr_menu->isEnabled());
-        QVERIFY(!w->ToggleAllTools->isEnabled());
+        QVERIFY(descriptionsPanel(w)->isVisible());
+        QVERIFY(entryOf(w, "View_descr_menu")->isEnabled());
+        QVERIFY(!entryOf(w, "ToggleAllTools")->isEnabled());
         QCOMPARE(shown(palettes().frameSymbol()->List1), (QStringList{"!", "\"", "Q"}));
         QCOMPARE(shown(palettes().frameAllCommands()->List2), (QStringList{"ClrHome", "DelVar ", "Disp"}));
         // Sorted, blanks kept.
@@ -119,7 +119,7 @@ private slots:
                                  static_cast<QGroupBox*>(palettes().frameAllCommands()),
                                  static_cast<QGroupBox*>(palettes().frameCustom())}) {
             QVERIFY(!frame->isVisible());
-            QCOMPARE(frame->geometry().topLeft(), w->FrameDescriptions->geometry().topLeft());
+            QCOMPARE(frame->geometry().topLeft(), descriptionsPanel(w)->geometry().topLeft());
         }
         QCOMPARE(palettes().frameSymbol()->title(), QStringLiteral("Symbols"));
         QCOMPARE(palettes().frameAllCommands()->title(), QStringLiteral("All Commands"));
@@ -134,8 +134,8 @@ private slots:
         CustomForm* custom = palettes().customForm();
         QVERIFY(symbols && commands && custom);
         QTRY_VERIFY(symbols->isVisible() && commands->isVisible() && custom->isVisible());
-        QVERIFY(!w->View_descr_menu->isEnabled());
-        QVERIFY(w->ToggleAllTools->isEnabled());
+        QVERIFY(!entryOf(w, "View_descr_menu")->isEnabled());
+        QVERIFY(entryOf(w, "ToggleAllTools")->isEnabled());
         // The user goes on typing in the main window.
         QTRY_VERIFY(w->isActiveWindow());
 
@@ -173,7 +173,7 @@ private slots:
     // that come with the program are read.
     void theShippedFilesFillAFirstStart()
     {
-        Session::Start start = startOn(kSmall, {});
+        StartedProgram::Start start = startOn(kSmall, {});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
         QVERIFY(w.open(start));
         const QStringList symbols = shown(palettes().frameSymbol()->List1);
@@ -215,20 +215,20 @@ private slots:
 
         // Small: the key, pressed in a box, shows the panel in place of the
         // descriptions; Ctrl+D brings the descriptions back.
-        press(w->Title, Qt::Key(key), Qt::ControlModifier);
+        press(menuNameBox(w), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(frame->isVisible());
-        QVERIFY(!w->FrameDescriptions->isVisible());
+        QVERIFY(!descriptionsPanel(w)->isVisible());
         QVERIFY(!loadedWindow());
-        press(w->Title, Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(w->FrameDescriptions->isVisible());
+        press(menuNameBox(w), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QVERIFY(!frame->isVisible());
 
         // The screen grows: the same key now opens the window.
         w->setScreenHeightTwips(kLarge);
-        press(w->Title, Qt::Key(key), Qt::ControlModifier);
+        press(menuNameBox(w), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(loadedWindow());
         QVERIFY(loadedWindow()->isVisible());
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QCOMPARE(w->state().ToggleTools, 1);
     }
 
@@ -237,7 +237,7 @@ private slots:
     void menuKeysActInThePanelsBoxes()
     {
         QVERIFY(w.open(startOn(kSmall)));
-        press(w->Title, Qt::Key_C, Qt::ControlModifier);
+        press(menuNameBox(w), Qt::Key_C, Qt::ControlModifier);
         FrameCustom* custom = palettes().frameCustom();
         QVERIFY(custom->isVisible());
         CopyCalcBytes("x\x9A");
@@ -274,7 +274,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
         // Neither key ran its View entry in the main window.
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(descriptionsPanel(w)->isVisible());
         QCOMPARE(box->text(), QStringLiteral("abc"));
         // Copy in the list copies the selected entry as a click does.
         clickRow(custom->List1, 2);
@@ -282,7 +282,7 @@ private slots:
         custom->List1->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(custom->List1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardBytes(), std::optional<std::string>("Disp "));
-        QVERIFY(w->FrameDescriptions->isVisible());
+        QVERIFY(descriptionsPanel(w)->isVisible());
     }
 
     // ---- the tools toggle ----
@@ -292,11 +292,11 @@ private slots:
         QVERIFY(w.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().symbolsForm()->isVisible());
         QList<QWidget*> windows{palettes().commandsForm(), palettes().symbolsForm(), palettes().customForm()};
-        press(w->Title, Qt::Key_F12);
+        press(menuNameBox(w), Qt::Key_F12);
         QCOMPARE(w->state().ToggleTools, 2);
         for (QWidget* window : windows)
             QVERIFY(!window->isVisible());
-        press(w->Item[1], Qt::Key_F12);
+        press(itemBox(w, 1), Qt::Key_F12);
         QCOMPARE(w->state().ToggleTools, 1);
         for (QWidget* window : windows)
             QVERIFY(window->isVisible());
@@ -310,8 +310,8 @@ private slots:
     void toggleIsOffOnASmallScreen()
     {
         QVERIFY(w.open(startOn(kSmall)));
-        press(w->Title, Qt::Key_F12);
-        press(w->Title, Qt::Key_F12);
+        press(menuNameBox(w), Qt::Key_F12);
+        press(menuNameBox(w), Qt::Key_F12);
         QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
         QCOMPARE(w->state().ToggleTools, 1);
     }
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#\r\n$\r\n");
         file.close();
-        press(w->Title, Qt::Key_S, Qt::ControlModifier);
+        press(menuNameBox(w), Qt::Key_S, Qt::ControlModifier);
         SymbolsForm* again = palettes().symbolsForm();
         QVERIFY(again && again->isVisible());
         QCOMPARE(shown(again->List1), (QStringList{"#", "$"}));
@@ -371,13 +371,13 @@ private slots:
         QVERIFY(w.open(startOn(window ? kLarge : kSmall)));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            w->ViewSymbolsMenu->trigger();
+            entryOf(w, "ViewSymbolsMenu")->trigger();
             view = palettes().frameSymbol()->List1;
         } else if (list == QLatin1String("MainCommands")) {
-            w->ViewAllCommandsMenu->trigger();
+            entryOf(w, "ViewAllCommandsMenu")->trigger();
             view = palettes().frameAllCommands()->List2;
         } else if (list == QLatin1String("MainCustom")) {
-            w->ViewCustomCommands->trigger();
+            entryOf(w, "ViewCustomCommands")->trigger();
             view = palettes().frameCustom()->List3;
         } else {
             QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
@@ -413,7 +413,7 @@ private slots:
             bytes += char(code) + std::string("\r\n");
         QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"),
                                          QByteArray(bytes.data(), qsizetype(bytes.size()))}})));
-        w->ViewSymbolsMenu->trigger();
+        entryOf(w, "ViewSymbolsMenu")->trigger();
         QListWidget* list = palettes().frameSymbol()->List1;
         for (int code : {0x80, 0x9A, 0xA8, 0xBB, 0xFF}) {
             clickRow(list, code - 33);
@@ -432,7 +432,7 @@ private slots:
         for (int i = 0; i < 230; ++i)
             lines += "s\r\n";
         QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"), lines}})));
-        w->ViewSymbolsMenu->trigger();
+        entryOf(w, "ViewSymbolsMenu")->trigger();
         QListWidget* list = palettes().frameSymbol()->List1;
         clickRow(list, 222);
         QCOMPARE(clipboardBytes(), std::optional<std::string>(std::string(1, char(255))));
@@ -515,7 +515,7 @@ private slots:
         QPointer<QWidget> first = palettes().customForm();
         first->close();
         QTRY_VERIFY(first.isNull());
-        press(w->Title, Qt::Key_C, Qt::ControlModifier);
+        press(menuNameBox(w), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(palettes().customForm());
         QCOMPARE(shown(palettes().customForm()->List1), (QStringList{"A", "b", "c", "Disp "}));
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray("A\r\nb\r\nc\r\nDisp \r\n"));
@@ -525,7 +525,7 @@ private slots:
     {
         QVERIFY(w.open(startOn(kSmall, {})));
         QVERIFY(QDir().mkdir(QStringLiteral("custom.txt")));  // cannot be written as a file
-        w->ViewCustomCommands->trigger();
+        entryOf(w, "ViewCustomCommands")->trigger();
         FrameCustom* panel = palettes().frameCustom();
         panel->CustomAddTxt->setText(QStringLiteral("kept"));
         const QString message = messageFrom([&] { QTest::mouseClick(panel->AddCustomCmd, Qt::LeftButton); });
@@ -537,7 +537,7 @@ private slots:
     void aTextWithALineBreakIsRefused()
     {
         QVERIFY(w.open(startOn(kSmall)));
-        w->ViewCustomCommands->trigger();
+        entryOf(w, "ViewCustomCommands")->trigger();
         FrameCustom* panel = palettes().frameCustom();
         panel->CustomAddTxt->setText(QStringLiteral("one\ntwo"));
         if (panel->CustomAddTxt->text() != QStringLiteral("one\ntwo"))
@@ -586,15 +586,15 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, columns);
         const bool window = list.endsWith(QLatin1String("Window"));
-        Session::Start start = startOn(window ? kLarge : kSmall, {});
+        StartedProgram::Start start = startOn(window ? kLarge : kSmall, {});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
         QVERIFY(w.open(start));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            w->ViewSymbolsMenu->trigger();
+            entryOf(w, "ViewSymbolsMenu")->trigger();
             view = palettes().frameSymbol()->List1;
         } else if (list == QLatin1String("MainCommands")) {
-            w->ViewAllCommandsMenu->trigger();
+            entryOf(w, "ViewAllCommandsMenu")->trigger();
             view = palettes().frameAllCommands()->List2;
         } else {
             QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
@@ -635,18 +635,18 @@ private slots:
         for (int i = 0; i < 40; ++i)
             custom += "cmd" + QByteArray::number(i) + "\r\n";
         custom += "setMode(\"Exact/Approx\",\"AUTO\")\r\n";
-        Session::Start start = startOn(window ? kLarge : kSmall, {{QStringLiteral("custom.txt"), custom}});
+        StartedProgram::Start start = startOn(window ? kLarge : kSmall, {{QStringLiteral("custom.txt"), custom}});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
         QVERIFY(w.open(start));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            w->ViewSymbolsMenu->trigger();
+            entryOf(w, "ViewSymbolsMenu")->trigger();
             view = palettes().frameSymbol()->List1;
         } else if (list == QLatin1String("MainCommands")) {
-            w->ViewAllCommandsMenu->trigger();
+            entryOf(w, "ViewAllCommandsMenu")->trigger();
             view = palettes().frameAllCommands()->List2;
         } else if (list == QLatin1String("MainCustom")) {
-            w->ViewCustomCommands->trigger();
+            entryOf(w, "ViewCustomCommands")->trigger();
             view = palettes().frameCustom()->List3;
         } else {
             QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
