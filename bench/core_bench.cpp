@@ -55,12 +55,12 @@ void memcpyLike(benchmark::State& state)
 // read into it. The set's texts keep their room from load to load.
 void readDat(benchmark::State& state)
 {
-    const std::string data = WriteMenuSet(test::largestSet());
+    const std::string data = writeMenuSet(test::largestSet());
     MenuSet set;
     for (auto _ : state) {
         set.clear();
-        ReadMenuSet(std::string_view(data), set);
-        benchmark::DoNotOptimize(set.MenuCount);
+        readMenuSet(std::string_view(data), set);
+        benchmark::DoNotOptimize(set.menuCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
@@ -68,11 +68,11 @@ void readDat(benchmark::State& state)
 // The same into a new set each time: every text is allocated.
 void readDatFresh(benchmark::State& state)
 {
-    const std::string data = WriteMenuSet(test::largestSet());
+    const std::string data = writeMenuSet(test::largestSet());
     for (auto _ : state) {
         MenuSet set;
-        ReadMenuSet(std::string_view(data), set);
-        benchmark::DoNotOptimize(set.MenuCount);
+        readMenuSet(std::string_view(data), set);
+        benchmark::DoNotOptimize(set.menuCount);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
 }
@@ -84,23 +84,23 @@ template <ToolbarKind Kind, CalcModel Model>
 void layoutPreview(benchmark::State& state)
 {
     for (auto _ : state) {
-        ToolbarPreview preview = LayoutToolbarPreview(BuildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems);
+        ToolbarPreview preview = layoutToolbarPreview(buildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems);
         benchmark::DoNotOptimize(preview.rows.data());
     }
 }
 
 }  // namespace
 
-BENCHMARK(generate<GenerateZentabMatrix>)->Name("Zentab/generate");
-BENCHMARK(memcpyLike<GenerateZentabMatrix>)->Name("Zentab/memcpy");
-BENCHMARK(generate<GenerateStandardMenu>)->Name("Standard/generate");
-BENCHMARK(memcpyLike<GenerateStandardMenu>)->Name("Standard/memcpy");
-BENCHMARK(generate<GenerateEqwToolbar>)->Name("Eqw/generate");
-BENCHMARK(memcpyLike<GenerateEqwToolbar>)->Name("Eqw/memcpy");
-BENCHMARK(generate<WriteMenuSet>)->Name("Dat/write");
+BENCHMARK(generate<generateZentabMatrix>)->Name("Zentab/generate");
+BENCHMARK(memcpyLike<generateZentabMatrix>)->Name("Zentab/memcpy");
+BENCHMARK(generate<generateStandardMenu>)->Name("Standard/generate");
+BENCHMARK(memcpyLike<generateStandardMenu>)->Name("Standard/memcpy");
+BENCHMARK(generate<generateEqwToolbar>)->Name("Eqw/generate");
+BENCHMARK(memcpyLike<generateEqwToolbar>)->Name("Eqw/memcpy");
+BENCHMARK(generate<writeMenuSet>)->Name("Dat/write");
 BENCHMARK(readDat)->Name("Dat/read");
 BENCHMARK(readDatFresh)->Name("Dat/read/newSet");
-BENCHMARK(memcpyLike<WriteMenuSet>)->Name("Dat/memcpy");
+BENCHMARK(memcpyLike<writeMenuSet>)->Name("Dat/memcpy");
 
 BENCHMARK(layoutPreview<ToolbarKind::Standard, CalcModel::Ti89>)->Name("Preview/layout/Std/TI-89");
 BENCHMARK(layoutPreview<ToolbarKind::Zentab, CalcModel::Ti92Plus>)->Name("Preview/layout/Zentab/TI-92Plus");

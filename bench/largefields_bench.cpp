@@ -29,15 +29,15 @@ int main(int argc, char** argv)
     MenuSet set;
     const std::string text(4096, 'x');
     for (int m = 1; m <= kMaxMenus; ++m) {
-        set.Menus[m].Title = text;
+        set.menus[m].title = text;
         for (int i = 1; i <= kEditedItems; ++i) {
-            set.Menus[m].Items[i] = text;
+            set.menus[m].items[i] = text;
             for (int d = 1; d <= kDescriptions; ++d)
-                set.Menus[m].Descriptions[i][d] = text;
+                set.menus[m].descriptions[i][d] = text;
         }
     }
-    set.MenuCount = kMaxMenus;
-    const std::string bytes = WriteMenuSet(set);
+    set.menuCount = kMaxMenus;
+    const std::string bytes = writeMenuSet(set);
     std::FILE* f = std::fopen("large.dat", "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -50,11 +50,11 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QElapsedTimer timer;
     timer.start();
-    main.state().CurrentFile = "large.dat";
+    main.state().currentFile = "large.dat";
     // Std first: its program cuts every item, so the program box stays
     // small and the load shows what the rest of the window costs.
     main.chooseKind(static_cast<ToolbarKind>(1));
-    barwright.files().LoadFile();
+    barwright.files().loadFile();
     QApplication::processEvents();
     std::printf("file: %.1f MB; load with repaint: %.1f ms\n", bytes.size() / 1e6, timer.nsecsElapsed() / 1e6);
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
             worst = std::max(worst, timer.nsecsElapsed() / 1e6);
         }
         std::printf("rebuild with repaint, %s (program %.1f MB): worst of 5 %.1f ms\n", names[kind],
-                    main.state().Set.MenuCount ? buildProgram(main.state().Set, static_cast<ToolbarKind>(kind)).size() / 1e6 : 0.0,
+                    main.state().set.menuCount ? buildProgram(main.state().set, static_cast<ToolbarKind>(kind)).size() / 1e6 : 0.0,
                     worst);
     }
     return 0;

@@ -41,7 +41,7 @@ struct OpenProgram {
         QDir::setCurrent(dir.path());
         QFile file(QStringLiteral("full.dat"));
         file.open(QIODevice::WriteOnly);
-        const std::string bytes = WriteMenuSet(test::largestSet());
+        const std::string bytes = writeMenuSet(test::largestSet());
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         file.close();
         app = std::make_unique<Application>();
@@ -55,8 +55,8 @@ struct OpenProgram {
     void chooseKind(int k) { main().chooseKind(static_cast<ToolbarKind>(k)); }
     void load()
     {
-        main().state().CurrentFile = "full.dat";
-        app->files().LoadFile();
+        main().state().currentFile = "full.dat";
+        app->files().loadFile();
     }
     // Paints what the step changed, as the event loop would next.
     void settle()
@@ -83,11 +83,11 @@ void leaveChangedItem(benchmark::State& state)
     s.chooseKind(state.range(0));
     QLineEdit* item = s.itemBox(kEditedItems);
     item->setFocus();
-    const std::string original = s.main().state().Set.current().Items[kEditedItems];
+    const std::string original = s.main().state().set.current().items[kEditedItems];
     const QString texts[2] = {toGlyphs(original), toGlyphs(std::string(original.size(), 'x'))};
     int k = 0;
     for (auto _ : state) {
-        SetCalcText(item, texts[k ^= 1]);
+        setCalcText(item, texts[k ^= 1]);
         state.SetIterationTime(timed(s, [&] { s.main().commitFocusedBox(); }));
     }
     state.counters["program_bytes"] = static_cast<double>(s.programBox()->bytes().size());

@@ -18,8 +18,8 @@ template <ToolbarKind Kind, CalcModel Model>
 void redraw(benchmark::State& state)
 {
     for (auto _ : state) {
-        QImage image = PaintToolbarPreview(
-            LayoutToolbarPreview(BuildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems));
+        QImage image = paintToolbarPreview(
+            layoutToolbarPreview(buildCalcMenus(test::largestSet(), Kind), Model, kMaxMenus, kEditedItems));
         benchmark::DoNotOptimize(image.constBits());
     }
 }

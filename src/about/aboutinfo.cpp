@@ -7,7 +7,7 @@
 
 namespace about {
 
-std::string AboutCaption(const std::string& title)
+std::string aboutCaption(const std::string& title)
 {
     return "About " + title;
 }
@@ -28,7 +28,7 @@ std::string decimalPart(const std::string& part)
 
 }  // namespace
 
-std::string VersionLine(const std::string& version)
+std::string versionLine(const std::string& version)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -44,7 +44,7 @@ std::string VersionLine(const std::string& version)
     return "Version " + decimalPart(parts[0]) + "." + decimalPart(parts[1]) + "." + decimalPart(parts[2]);
 }
 
-std::string RunningSystemName()
+std::string runningSystemName()
 {
 #if defined(_WIN32)
     return "Windows";
@@ -59,7 +59,7 @@ std::string RunningSystemName()
 #endif
 }
 
-std::string DescriptionForSystem(const std::string& description, const std::string& system)
+std::string descriptionForSystem(const std::string& description, const std::string& system)
 {
     static const std::string kWindows = " for Windows";
     const std::size_t at = description.find(kWindows);

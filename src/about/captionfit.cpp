@@ -11,7 +11,7 @@
 
 namespace about {
 
-QString ShownCaption(const QString& caption)
+QString shownCaption(const QString& caption)
 {
     QString shown;
     shown.reserve(caption.size());
@@ -23,7 +23,7 @@ QString ShownCaption(const QString& caption)
     return shown;
 }
 
-int CaptionRoom(const QAbstractButton* button)
+int captionRoom(const QAbstractButton* button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -73,21 +73,21 @@ void setStretch(QWidget* control, int stretch)
 
 }  // namespace
 
-void FitCaption(QWidget* control, const QString& caption, int room)
+void fitCaption(QWidget* control, const QString& caption, int room)
 {
     setStretch(control, stretchFor(control->font(), caption, room));
 }
 
-void FitCaption(QAbstractButton* button)
+void fitCaption(QAbstractButton* button)
 {
-    FitCaption(button, ShownCaption(button->text()), CaptionRoom(button));
+    fitCaption(button, shownCaption(button->text()), captionRoom(button));
 }
 
-void FitCaptions(std::initializer_list<QAbstractButton*> row)
+void fitCaptions(std::initializer_list<QAbstractButton*> row)
 {
     int stretch = 100;
     for (QAbstractButton* button : row)
-        stretch = std::min(stretch, stretchFor(button->font(), ShownCaption(button->text()), CaptionRoom(button)));
+        stretch = std::min(stretch, stretchFor(button->font(), shownCaption(button->text()), captionRoom(button)));
     for (QAbstractButton* button : row)
         setStretch(button, stretch);
 }

@@ -14,22 +14,22 @@ namespace about {
 
 // A caption as it shows: its mnemonic marks ("&Address" shows "Address",
 // "&&" one "&") left out.
-QString ShownCaption(const QString& caption);
+QString shownCaption(const QString& caption);
 
 // The width the button's style draws its caption in: beside a radio
 // button's indicator, inside a push button's frame and margin.
-int CaptionRoom(const QAbstractButton* button);
+int captionRoom(const QAbstractButton* button);
 
 // Narrows the control's font to its condensed cut (75% of its width),
 // or to 70% where that is not enough, when `caption` takes more than
 // `room` pixels. A caption that fits keeps the font as it is.
-void FitCaption(QWidget* control, const QString& caption, int room);
+void fitCaption(QWidget* control, const QString& caption, int room);
 
 // The button's own caption, as it shows, in its own room.
-void FitCaption(QAbstractButton* button);
+void fitCaption(QAbstractButton* button);
 
 // Buttons of one row: each its own caption in its own room, all in the one
 // cut the widest need takes, so that the row reads alike.
-void FitCaptions(std::initializer_list<QAbstractButton*> row);
+void fitCaptions(std::initializer_list<QAbstractButton*> row);
 
 }  // namespace about

@@ -3,7 +3,7 @@
 
 namespace about {
 
-bool DisplayFound(const std::function<std::string(const char*)>& env)
+bool displayFound(const std::function<std::string(const char*)>& env)
 {
 #if defined(__unix__) && !defined(__APPLE__)
     const std::string platform = env("QT_QPA_PLATFORM");

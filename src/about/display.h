@@ -11,6 +11,6 @@ namespace about {
 // `env` gives an environment variable's value, empty when it is not set.
 // Without a display Qt would end the program with an abort; each program
 // says instead what it can do without one.
-bool DisplayFound(const std::function<std::string(const char*)>& env);
+bool displayFound(const std::function<std::string(const char*)>& env);
 
 }  // namespace about

@@ -37,14 +37,14 @@ void setLabelColour(QWidget* widget, const QColor& colour)
 
 }  // namespace
 
-frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
+AboutBox::AboutBox(const AboutInfo& info, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       title_(info.title)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(false);
-    setWindowTitle(QString::fromUtf8(AboutCaption(info.title.toStdString())));
+    setWindowTitle(QString::fromUtf8(aboutCaption(info.title.toStdString())));
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
@@ -55,114 +55,114 @@ frmAbout::frmAbout(const AboutInfo& info, QWidget* parent)
     };
     setFixedSize(toPixels(5730, dpiX), toPixels(3555, dpiY));
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    iconLabel_ = new QLabel(this);
+    iconLabel_->setObjectName(QStringLiteral("picIcon"));
     QIcon icon = info.icon.isNull() ? QApplication::windowIcon() : info.icon;
     if (icon.isNull())
         icon = style()->standardIcon(QStyle::SP_ComputerIcon);
-    picIcon->setPixmap(icon.pixmap(32, 32));
-    place(picIcon, 240, 240, 540, 540);
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    iconLabel_->setPixmap(icon.pixmap(32, 32));
+    place(iconLabel_, 240, 240, 540, 540);
+    iconLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblTitle = new QLabel(info.title, this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
+    titleLabel_ = new QLabel(info.title, this);
+    titleLabel_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = titleLabel_->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    setLabelColour(lblTitle, Qt::black);
-    place(lblTitle, 1050, 240, 3885, 480);
+    titleLabel_->setFont(titleFont);
+    setLabelColour(titleLabel_, Qt::black);
+    place(titleLabel_, 1050, 240, 3885, 480);
 
-    lblVersion = new QLabel(QString::fromUtf8(VersionLine(info.version.toStdString())), this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    place(lblVersion, 1050, 780, 3885, 225);
+    versionLabel_ = new QLabel(QString::fromUtf8(versionLine(info.version.toStdString())), this);
+    versionLabel_->setObjectName(QStringLiteral("lblVersion"));
+    place(versionLabel_, 1050, 780, 3885, 225);
 
-    lblDescription = new QLabel(
-        QString::fromStdString(DescriptionForSystem(info.description.toStdString(), RunningSystemName())), this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setWordWrap(true);
-    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setLabelColour(lblDescription, Qt::black);
-    place(lblDescription, 1050, 1125, 3885, 1170);
+    descriptionLabel_ = new QLabel(
+        QString::fromStdString(descriptionForSystem(info.description.toStdString(), runningSystemName())), this);
+    descriptionLabel_->setObjectName(QStringLiteral("lblDescription"));
+    descriptionLabel_->setWordWrap(true);
+    descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setLabelColour(descriptionLabel_, Qt::black);
+    place(descriptionLabel_, 1050, 1125, 3885, 1170);
 
     // The etched separator: a grey stroke with a white one under it.
-    Line1_1 = new QFrame(this);
-    Line1_1->setObjectName(QStringLiteral("Line1_1"));
-    Line1_1->setAutoFillBackground(true);
+    lowerLine_ = new QFrame(this);
+    lowerLine_->setObjectName(QStringLiteral("Line1_1"));
+    lowerLine_->setAutoFillBackground(true);
     {
-        QPalette palette = Line1_1->palette();
+        QPalette palette = lowerLine_->palette();
         palette.setColor(QPalette::Window, QColor(128, 128, 128));
-        Line1_1->setPalette(palette);
+        lowerLine_->setPalette(palette);
     }
-    Line1_1->setGeometry(toPixels(90, dpiX), toPixels(2445, dpiY), toPixels(5654, dpiX) - toPixels(90, dpiX), 1);
+    lowerLine_->setGeometry(toPixels(90, dpiX), toPixels(2445, dpiY), toPixels(5654, dpiX) - toPixels(90, dpiX), 1);
 
-    Line1_0 = new QFrame(this);
-    Line1_0->setObjectName(QStringLiteral("Line1_0"));
-    Line1_0->setAutoFillBackground(true);
+    upperLine_ = new QFrame(this);
+    upperLine_->setObjectName(QStringLiteral("Line1_0"));
+    upperLine_->setAutoFillBackground(true);
     {
-        QPalette palette = Line1_0->palette();
+        QPalette palette = upperLine_->palette();
         palette.setColor(QPalette::Window, Qt::white);
-        Line1_0->setPalette(palette);
+        upperLine_->setPalette(palette);
     }
-    Line1_0->setGeometry(toPixels(105, dpiX), Line1_1->geometry().bottom() + 1,
+    upperLine_->setGeometry(toPixels(105, dpiX), lowerLine_->geometry().bottom() + 1,
                          toPixels(5654, dpiX) - toPixels(105, dpiX), 2);
 
-    lblDisclaimer = new QLabel(QString::fromUtf8(kContactLine), this);
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDisclaimer->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setLabelColour(lblDisclaimer, Qt::black);
-    place(lblDisclaimer, 255, 2625, 3870, 825);
+    disclaimerLabel_ = new QLabel(QString::fromUtf8(kContactLine), this);
+    disclaimerLabel_->setObjectName(QStringLiteral("lblDisclaimer"));
+    disclaimerLabel_->setWordWrap(true);
+    disclaimerLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    disclaimerLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setLabelColour(disclaimerLabel_, Qt::black);
+    place(disclaimerLabel_, 255, 2625, 3870, 825);
 
-    cmdOK = new QPushButton(tr("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);  // Enter; Esc closes the box as well
-    place(cmdOK, 4245, 2625, 1260, 345);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+    okButton_ = new QPushButton(tr("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);  // Enter; Esc closes the box as well
+    place(okButton_, 4245, 2625, 1260, 345);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
-    place(cmdSysInfo, 4260, 3075, 1245, 345);
-    FitCaption(cmdOK);
-    FitCaption(cmdSysInfo);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    sysInfoButton_ = new QPushButton(tr("&System Info..."), this);
+    sysInfoButton_->setObjectName(QStringLiteral("cmdSysInfo"));
+    sysInfoButton_->setAutoDefault(false);
+    place(sysInfoButton_, 4260, 3075, 1245, 345);
+    fitCaption(okButton_);
+    fitCaption(sysInfoButton_);
+    connect(sysInfoButton_, &QPushButton::clicked, this, &AboutBox::startSysInfo);
 
-    cmdOK->setFocus();
+    okButton_->setFocus();
 }
 
-frmAbout::~frmAbout() = default;
+AboutBox::~AboutBox() = default;
 
-void frmAbout::setSystem(std::unique_ptr<Registry> registry, std::unique_ptr<ProgramStarter> starter)
+void AboutBox::setSystem(std::unique_ptr<Registry> registry, std::unique_ptr<ProgramStarter> starter)
 {
     registry_ = std::move(registry);
     starter_ = std::move(starter);
 }
 
-void frmAbout::StartSysInfo()
+void AboutBox::startSysInfo()
 {
     if (!registry_)
-        registry_ = SystemRegistry();
+        registry_ = systemRegistry();
     if (!starter_)
-        starter_ = SystemProgramStarter();
-    if (about::StartSysInfo(*registry_, *starter_))
+        starter_ = systemProgramStarter();
+    if (about::startSysInfo(*registry_, *starter_))
         return;
     QMessageBox message(QMessageBox::NoIcon, title_, QString::fromUtf8(kSysInfoUnavailable), QMessageBox::Ok,
                         this);
     message.exec();
 }
 
-frmAbout* ShowAbout(const AboutInfo& info)
+AboutBox* showAbout(const AboutInfo& info)
 {
-    static QPointer<frmAbout> box;
+    static QPointer<AboutBox> box;
     if (box) {
         box->show();
         box->raise();
         box->activateWindow();
         return box;
     }
-    box = new frmAbout(info);
+    box = new AboutBox(info);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Centred on the screen of the window that asked for it.
     QScreen* screen = QGuiApplication::primaryScreen();

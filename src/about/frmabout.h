@@ -24,11 +24,11 @@ struct AboutInfo {
     QIcon icon;           // empty: the application's window icon
 };
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(const AboutInfo& info, QWidget* parent = nullptr);
-    ~frmAbout() override;
+    explicit AboutBox(const AboutInfo& info, QWidget* parent = nullptr);
+    ~AboutBox() override;
 
     // The registry and program starter System Info uses; the running
     // system's unless replaced.
@@ -36,22 +36,22 @@ public:
 
 public slots:
     // Starts the system-information program, or says that it cannot.
-    void StartSysInfo();
+    void startSysInfo();
 
 private:
     QString title_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<ProgramStarter> starter_;
 
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QFrame* Line1_0 = nullptr;
-    QFrame* Line1_1 = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
+    QLabel* iconLabel_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    QFrame* upperLine_ = nullptr;
+    QFrame* lowerLine_ = nullptr;
+    QLabel* disclaimerLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* sysInfoButton_ = nullptr;
 };
 
 // Shows the program's one about box: made on first use, parentless and not
@@ -59,6 +59,6 @@ private:
 // program running until it is closed. While it is open, calling this again
 // only brings it to the front. OK, Enter, Esc and the close box close and
 // delete it; the next call makes a fresh one. Returns the box.
-frmAbout* ShowAbout(const AboutInfo& info);
+AboutBox* showAbout(const AboutInfo& info);
 
 }  // namespace about

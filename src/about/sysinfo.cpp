@@ -38,7 +38,7 @@ std::string hexFromLittleEndian(const unsigned char* bytes, std::uint32_t size)
 
 }  // namespace
 
-bool GetKeyValue(Registry& registry, RegistryRoot keyRoot, const std::string& keyName,
+bool getKeyValue(Registry& registry, RegistryRoot keyRoot, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal)
 {
     OpenKey key(registry);
@@ -72,13 +72,13 @@ bool GetKeyValue(Registry& registry, RegistryRoot keyRoot, const std::string& ke
     return true;
 }
 
-bool StartSysInfo(Registry& registry, ProgramStarter& starter)
+bool startSysInfo(Registry& registry, ProgramStarter& starter)
 {
     try {
         std::string path;
-        if (GetKeyValue(registry, kLocalMachine, kMsinfoKey, kMsinfoValue, path))
+        if (getKeyValue(registry, kLocalMachine, kMsinfoKey, kMsinfoValue, path))
             return starter.start(path);
-        if (GetKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, path)) {
+        if (getKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, path)) {
             const std::string program = path + kMsinfoProgram;
             if (starter.isPlainFile(program))
                 return starter.start(program);
@@ -136,7 +136,7 @@ long DesktopRegistry::queryValue(RegistryKey key, const std::string& valueName, 
 
 void DesktopRegistry::closeKey(RegistryKey) {}
 
-const std::vector<std::string>& DesktopSysInfoPrograms()
+const std::vector<std::string>& desktopSysInfoPrograms()
 {
     static const std::vector<std::string> programs = {
         "kinfocenter",           // KDE

@@ -71,7 +71,7 @@ inline constexpr std::uint32_t kValueBufferSize = 1024;
 // or the value is missing or the value is longer than 1024 bytes.
 // Throws RegistryValueError for a value of zero bytes. An opened key is
 // always closed again.
-bool GetKeyValue(Registry& registry, RegistryRoot keyRoot, const std::string& keyName,
+bool getKeyValue(Registry& registry, RegistryRoot keyRoot, const std::string& keyName,
                  const std::string& subKeyRef, std::string& keyVal);
 
 inline constexpr char kMsinfoKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -86,7 +86,7 @@ inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable
 // (without testing that it exists), or else MSINFO32.EXE in the folder the
 // "MSINFO" value names if that file is there. False when nothing was started,
 // for whatever reason; the caller then shows kSysInfoUnavailable.
-bool StartSysInfo(Registry& registry, ProgramStarter& starter);
+bool startSysInfo(Registry& registry, ProgramStarter& starter);
 
 // The registry as answered on systems that have none: the "PATH" value of
 // the first key names the first installed program of `candidates`, found by
@@ -109,6 +109,6 @@ private:
 };
 
 // The desktop system-information programs looked for, in order.
-const std::vector<std::string>& DesktopSysInfoPrograms();
+const std::vector<std::string>& desktopSysInfoPrograms();
 
 }  // namespace about

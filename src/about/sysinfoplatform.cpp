@@ -72,18 +72,18 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Registry> SystemRegistry()
+std::unique_ptr<Registry> systemRegistry()
 {
 #ifdef _WIN32
     return std::make_unique<WindowsRegistry>();
 #else
-    return std::make_unique<DesktopRegistry>(DesktopSysInfoPrograms(), [](const std::string& program) {
+    return std::make_unique<DesktopRegistry>(desktopSysInfoPrograms(), [](const std::string& program) {
         return QStandardPaths::findExecutable(QString::fromStdString(program)).toLocal8Bit().toStdString();
     });
 #endif
 }
 
-std::unique_ptr<ProgramStarter> SystemProgramStarter()
+std::unique_ptr<ProgramStarter> systemProgramStarter()
 {
     return std::make_unique<QtProgramStarter>();
 }

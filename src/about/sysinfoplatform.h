@@ -10,10 +10,10 @@ namespace about {
 
 // On Windows the system registry, opened read-only; elsewhere a
 // DesktopRegistry over the installed desktop system-information programs.
-std::unique_ptr<Registry> SystemRegistry();
+std::unique_ptr<Registry> systemRegistry();
 
 // Starts programs as programs (never through a shell or a command line to be
 // split), detached.
-std::unique_ptr<ProgramStarter> SystemProgramStarter();
+std::unique_ptr<ProgramStarter> systemProgramStarter();
 
 }  // namespace about

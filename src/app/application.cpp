@@ -64,7 +64,7 @@ Application::Application(const StartOptions& options)
         const QString shown = QDir::toNativeSeparators(options.setFile);
         // A device, a pipe or a folder is no set, and its folder (/dev) no
         // working folder: start-up stays where it was started.
-        if (const std::string odd = NotARegularFile(pathOf(file.absoluteFilePath())); !odd.empty())
+        if (const std::string odd = notARegularFile(pathOf(file.absoluteFilePath())); !odd.empty())
             startWarning_ = QStringLiteral("barwright: cannot read %1: %2; the empty menu set is open\n")
                                 .arg(shown, QString::fromStdString(odd));
         else if (QDir::setCurrent(file.absolutePath()))
@@ -91,13 +91,13 @@ Application::Application(const StartOptions& options)
     // main screen's boxes, which show the set again only then.
     main->setSaveForQuestion([this] {
         if (editScreen_ && editScreen_->isVisible())
-            editScreen_->LeaveEditScreen();
+            editScreen_->leave();
         return files_->saveBeforeDiscarding();
     });
 
     main->onCommand(MenuCommand::Open, files_, [files = files_] { files->showOpenFile(); });
     main->onCommand(MenuCommand::SaveAs, files_, [files = files_] { files->showSaveAs(); });
-    main->onCommand(MenuCommand::Save, files_, [files = files_] { files->Save(); });
+    main->onCommand(MenuCommand::Save, files_, [files = files_] { files->save(); });
     // Clearing the set empties the Save As name box at its place among the
     // clearing steps: a direct connection keeps that order.
     connect(main, &MainForm::menuSetCleared, files_, &MenuSetFiles::clearSaveAsName, Qt::DirectConnection);
@@ -110,10 +110,10 @@ Application::Application(const StartOptions& options)
     host.showPanel = [main](QWidget* frame) { main->showPanel(frame); };
     host.routeMenuShortcuts = [main](QWidget* box) { main->routeMenuShortcuts(box); };
     host.screenHeightTwips = [main] { return main->screenHeightTwips(); };
-    host.toggleTools = &main->state().ToggleTools;
+    host.toggleTools = &main->state().toggleTools;
     host.folders.working = pathOf(QDir::currentPath());
     host.folders.shipped = options.shippedData.isEmpty()
-                               ? ShippedFolderBeside(pathOf(QCoreApplication::applicationDirPath()))
+                               ? shippedFolderBeside(pathOf(QCoreApplication::applicationDirPath()))
                                : pathOf(options.shippedData);
     palettes_ = new Palettes(std::move(host), this);
     main->onCommand(MenuCommand::ViewSymbols, palettes_, [palettes = palettes_] { palettes->viewSymbols(); });
@@ -183,8 +183,8 @@ void Application::finishStartUp()
     QApplication::setWindowIcon(icon);
     main_->setWindowIcon(icon);
     palettes_->loadSymbols();
-    LoadMasterFile(master_, masterFile_);
-    palettes_->startUp(IsLargeScreen(main_->screenHeightTwips()));
+    loadMasterFile(master_, masterFile_);
+    palettes_->startUp(isLargeScreen(main_->screenHeightTwips()));
 }
 
 void Application::addFileEntries()
@@ -218,13 +218,13 @@ QStringList Application::recentSets() const
 void Application::rememberSet(const QString& path)
 {
     // Only a set that is there to open again.
-    if (!IsRegularFile(pathOf(path)))
+    if (!isRegularFile(pathOf(path)))
         return;
     std::vector<std::string> recent;
     for (const QString& earlier : recentSets())
         recent.push_back(earlier.toStdString());
     QStringList kept;
-    for (const std::string& entry : WithRecentSet(recent, path.toStdString()))
+    for (const std::string& entry : withRecentSet(recent, path.toStdString()))
         kept << QString::fromStdString(entry);
     settingsIn(settingsFile_)->setValue(kRecentSetsKey, kept);
     fillRecentSets();
@@ -269,7 +269,7 @@ EditScreen& Application::editScreen()
         MainForm* main = main_.get();
         EditScreenHost host;
         host.panelParent = main->centralWidget();
-        host.set = &main->state().Set;
+        host.set = &main->state().set;
         host.calcFont = main->calcTextFont();
         host.twipsRect = [main](int l, int t, int w, int h) { return main->twipsRect(l, t, w, h); };
         host.routeMenuShortcuts = [main](QWidget* box) { main->routeMenuShortcuts(box); };
@@ -346,7 +346,7 @@ void Application::startLinkscope()
     // Linkscope is not built for Windows: its start page opens in the
     // system's browser instead.
     const QUrl start(QString::fromStdString(
-        linkscope::Address(linkscope::DefaultEndpoints(), linkscope::Link::StartPage)));
+        linkscope::addressOf(linkscope::defaultEndpoints(), linkscope::Link::StartPage)));
     if (!QDesktopServices::openUrl(start))
         QMessageBox::warning(main_.get(), caption, tr("The start page could not be opened.\n\n%1").arg(start.toString()));
     return;
@@ -369,7 +369,7 @@ void Application::startLinkscope()
 
 void Application::showAbout()
 {
-    about::ShowAbout({QStringLiteral("Barwright"), QStringLiteral(BARWRIGHT_VERSION),
+    about::showAbout({QStringLiteral("Barwright"), QStringLiteral(BARWRIGHT_VERSION),
                       QStringLiteral("Barwright for Windows was developed to enable the user to quickly create, "
                                      "load, save and trade menus for the TI-89 and TI-92 Calculator. "),
                       main_->windowIcon()});
@@ -380,7 +380,7 @@ void Application::updatePreview()
     if (!preview_)
         return;
     const EditorState& state = main_->state();
-    preview_->showSet(state.Set, state.Kind, state.Set.CurrentMenu, state.Set.CurrentItem);
+    preview_->showSet(state.set, state.kind, state.set.currentMenu, state.set.currentItem);
 }
 
 void Application::exportProgram(bool nativeDialog)
@@ -388,11 +388,11 @@ void Application::exportProgram(bool nativeDialog)
     MainForm* main = main_.get();
     main->commitFocusedBox();
     // The program is named after the file the caption names, if any.
-    const QString setFile = QString::fromStdString(main->state().CaptionFile);
+    const QString setFile = QString::fromStdString(main->state().captionFile);
 
     ExportProgramDialog dialog(main);
     dialog.setNativeFileDialog(nativeDialog);
-    dialog.run(main->state().Set, main->state().Kind, setFile);
+    dialog.run(main->state().set, main->state().kind, setFile);
 }
 
 void Application::importProgram(bool nativeDialog)
@@ -416,8 +416,8 @@ void Application::putImported(const ImportedProgram& program, const QString& fil
     // The set goes in as a loaded file's does; then the kind it was read as
     // is selected, which rebuilds the program box in that kind.
     MainForm* main = main_.get();
-    if (files_->ImportSet(program.Set, fileName))
-        main->chooseKind(program.Kind);
+    if (files_->importSet(program.set, fileName))
+        main->chooseKind(program.kind);
 }
 
 Application::~Application()

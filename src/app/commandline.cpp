@@ -73,7 +73,7 @@ bool refuseOddFile(const std::string& setFile, std::ostream& err)
         err << "barwright: cannot read " << setFile << ": no such file\n";
         return true;
     }
-    const std::string problem = NotARegularFile(setFile);
+    const std::string problem = notARegularFile(setFile);
     if (problem.empty())
         return false;
     err << "barwright: cannot read " << setFile << ": " << problem << "\n";
@@ -85,7 +85,7 @@ bool readSet(const std::string& setFile, MenuSet& set, std::ostream& err)
 {
     if (refuseOddFile(setFile, err))
         return false;
-    if (!ReadMenuSetFile(setFile, set)) {
+    if (!readMenuSetFile(setFile, set)) {
         err << "barwright: cannot read " << setFile << ": " << readFailure(setFile) << "\n";
         return false;
     }
@@ -109,19 +109,19 @@ int exportProgram(ToolbarKind kind, const std::vector<std::string>& args, std::o
 {
     const std::string& setFile = args[2];
     const std::string& outFile = args[3];
-    const std::string name = args.size() == 6 ? args[5] : DefaultProgramName(setFile);
-    if (!ModelForFileName(outFile)) {
+    const std::string name = args.size() == 6 ? args[5] : defaultProgramName(setFile);
+    if (!modelForFileName(outFile)) {
         err << "barwright: " << outFile << ": " << kProgramFileExtensions << "\n";
         return 2;
     }
-    if (!CalculatorProgramName(name)) {
+    if (!calculatorProgramName(name)) {
         err << "barwright: \"" << name << "\" cannot name a program. " << kProgramNameRule << "\n";
         return 2;
     }
     MenuSet set;
     if (!readSet(setFile, set, err))
         return 1;
-    const ExportOutcome outcome = WriteProgramFile(outFile, name, ProgramLines(set, kind));
+    const ExportOutcome outcome = writeProgramFile(outFile, name, programLines(set, kind));
     if (outcome.status != ExportStatus::Written) {
         err << "barwright: " << outcome.message << "\n";
         return 1;
@@ -160,17 +160,17 @@ int importProgram(const std::vector<std::string>& args, std::ostream& err)
         err << "barwright: cannot read " << programFile << ": no such file\n";
         return 1;
     }
-    const ImportedProgram imported = ImportProgramFile(programFile);
-    if (!imported.Accepted) {
-        err << "barwright: cannot import " << programFile << ": " << imported.Problem << "\n";
+    const ImportedProgram imported = importProgramFile(programFile);
+    if (!imported.accepted) {
+        err << "barwright: cannot import " << programFile << ": " << imported.problem << "\n";
         return 1;
     }
-    if (const std::string reason = WriteWholeFile(outFile, WriteMenuSet(imported.Set)); !reason.empty()) {
+    if (const std::string reason = writeWholeFile(outFile, writeMenuSet(imported.set)); !reason.empty()) {
         err << "barwright: cannot write " << outFile << ": " << reason << "\n";
         return 1;
     }
-    err << "barwright: " << programFile << ": " << KindCaption(imported.Kind) << " (" << KindOptionName(imported.Kind)
-        << "), " << imported.Set.MenuCount << (imported.Set.MenuCount == 1 ? " menu" : " menus") << "\n";
+    err << "barwright: " << programFile << ": " << kindCaption(imported.kind) << " (" << kindOptionName(imported.kind)
+        << "), " << imported.set.menuCount << (imported.set.menuCount == 1 ? " menu" : " menus") << "\n";
     return 0;
 }
 
@@ -202,7 +202,7 @@ std::optional<int> checkArguments(const std::vector<std::string>& args, std::ost
 
 }  // namespace
 
-std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty() || args[0].rfind("--", 0) != 0)
         return std::nullopt;
@@ -257,7 +257,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
     return finishOutput(out, err);
 }
 
-std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args)
+std::optional<std::string> setFileToOpen(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args)
         if (!arg.empty() && arg[0] != '-')
@@ -265,9 +265,9 @@ std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args)
     return std::nullopt;
 }
 
-std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env)
+std::optional<std::string> missingDisplay(const std::function<std::string(const char*)>& env)
 {
-    if (about::DisplayFound(env))
+    if (about::displayFound(env))
         return std::nullopt;
     return std::string("barwright: the editor needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
                        "--print-program and --export-program work without one (see --help)\n");

@@ -19,18 +19,18 @@ namespace barwright {
 // file"), cannot be read, or is a device or a pipe. Arguments that are no
 // command (an unknown option, a wrong kind, a missing or extra argument)
 // exit 2 with a line that says what was wrong, then the usage line.
-std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The menu-set file the windows open at start-up (`barwright FILE.dat`, or
 // the file a desktop entry passes): the first of `args` (the arguments left
 // once Qt has taken its own) that is not an option; nothing when there is
 // none.
-std::optional<std::string> SetFileToOpen(const std::vector<std::string>& args);
+std::optional<std::string> setFileToOpen(const std::vector<std::string>& args);
 
 // The windows need a display. On a system whose windows come from X11 or
 // Wayland, the one-line message (ending in a line end) when the
 // environment names none; nothing when the windows can start. `env` gives
 // an environment variable's value, empty when it is not set.
-std::optional<std::string> MissingDisplay(const std::function<std::string(const char*)>& env);
+std::optional<std::string> missingDisplay(const std::function<std::string(const char*)>& env);
 
 }  // namespace barwright

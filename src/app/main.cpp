@@ -26,10 +26,10 @@ int main(int argc, char** argv)
     // silent end.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    if (const auto code = barwright::RunCommandLine(args, std::cout, std::cerr))
+    if (const auto code = barwright::runCommandLine(args, std::cout, std::cerr))
         return *code;
     // Qt would abort without a display; say what works instead.
-    if (const auto missing = barwright::MissingDisplay([](const char* name) {
+    if (const auto missing = barwright::missingDisplay([](const char* name) {
             const char* value = std::getenv(name);
             return std::string(value ? value : "");
         })) {
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     std::vector<std::string> left;
     for (const QString& arg : QApplication::arguments().mid(1))
         left.push_back(QFile::encodeName(arg).toStdString());
-    if (const auto file = barwright::SetFileToOpen(left))
+    if (const auto file = barwright::setFileToOpen(left))
         options.setFile = QFile::decodeName(QByteArray::fromStdString(*file));
     barwright::Application barwright(options);
     if (!barwright.startWarning().isEmpty())

@@ -18,23 +18,23 @@ public:
 
     // Starts loading `address`, the text as the user or the link table gave
     // it. Throws std::exception for a request refused at once.
-    virtual void Navigate(const QString& address) = 0;
-    virtual void GoBack() = 0;
-    virtual void GoForward() = 0;
-    virtual void Refresh() = 0;
+    virtual void navigate(const QString& address) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void refresh() = 0;
     // Cancels loading. A load it halts is reported finished before it
     // returns, and only then.
-    virtual void Stop() = 0;
+    virtual void stop() = 0;
 
-    virtual bool Busy() const = 0;            // loading
-    virtual QString LocationName() const = 0; // the current page's title
-    virtual QString LocationURL() const = 0;  // the current page's address
+    virtual bool busy() const = 0;            // loading
+    virtual QString locationName() const = 0; // the current page's title
+    virtual QString locationUrl() const = 0;  // the current page's address
 
     // Called each time a load has finished, halted or failed.
     void setDownloadComplete(std::function<void()> handler) { downloadComplete_ = std::move(handler); }
 
 protected:
-    void DownloadComplete()
+    void downloadComplete()
     {
         if (downloadComplete_)
             downloadComplete_();

@@ -6,40 +6,40 @@
 
 namespace linkscope {
 
-Link NextBoard(std::int16_t& boardToggle)
+Link nextBoard(int& boardCycle)
 {
-    switch (boardToggle) {
+    switch (boardCycle) {
     case 2:
-        boardToggle = 3;
+        boardCycle = 3;
         return Link::Board2;
     case 3:
-        boardToggle = 1;
+        boardCycle = 1;
         return Link::BoardToc;
     default:
-        boardToggle = 2;
+        boardCycle = 2;
         return Link::Board1;
     }
 }
 
-Link NextFaq(std::int16_t& faqToggle)
+Link nextFaq(int& faqCycle)
 {
-    switch (faqToggle) {
+    switch (faqCycle) {
     case 2:
-        faqToggle = 3;
+        faqCycle = 3;
         return Link::Faq2;
     case 3:
-        faqToggle = 4;
+        faqCycle = 4;
         return Link::Faq3;
     case 4:
-        faqToggle = 1;
+        faqCycle = 1;
         return Link::Faq4;
     default:
-        faqToggle = 2;
+        faqCycle = 2;
         return Link::Faq1;
     }
 }
 
-BrowserLayout LayoutFor(int width, int height)
+BrowserLayout layoutFor(int width, int height)
 {
     const int bottomOfAddress = kAddressPanelTop + kAddressPanelHeight;
     return {
@@ -49,7 +49,7 @@ BrowserLayout LayoutFor(int width, int height)
     };
 }
 
-bool FollowsScheme(const std::string& scheme)
+bool followsScheme(const std::string& scheme)
 {
     std::string lower = scheme;
     std::transform(lower.begin(), lower.end(), lower.begin(),

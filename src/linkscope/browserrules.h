@@ -3,19 +3,18 @@
 // layout in twips, and which addresses are followed.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "linkscope/endpoints.h"
 
 namespace linkscope {
 
-// The discussion board the command opens for `boardToggle` (1 to 3), which
+// The discussion board the command opens for `boardCycle` (1 to 3), which
 // moves on to the next board, after the third back to the first.
-Link NextBoard(std::int16_t& boardToggle);
+Link nextBoard(int& boardCycle);
 
-// The FAQ site the command opens for `faqToggle` (1 to 4), likewise.
-Link NextFaq(std::int16_t& faqToggle);
+// The FAQ site the command opens for `faqCycle` (1 to 4), likewise.
+Link nextFaq(int& faqCycle);
 
 // Design sizes, in twips.
 inline constexpr int kToolbarHeight = 540;
@@ -43,11 +42,11 @@ struct BrowserLayout {
 // keeps 100 twips from the right edge, the page view 100 twips from the
 // right and the bottom. A window too small for that gives zero, never a
 // negative size.
-BrowserLayout LayoutFor(int width, int height);
+BrowserLayout layoutFor(int width, int height);
 
 // Whether a navigation to an address of this scheme is followed: the web's
 // two, and the engine's own internal pages. Anything else (files, mail,
 // unknown schemes) is refused and handed to no other program.
-bool FollowsScheme(const std::string& scheme);
+bool followsScheme(const std::string& scheme);
 
 }  // namespace linkscope

@@ -5,7 +5,7 @@
 
 namespace linkscope {
 
-std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+std::optional<int> runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                                   const std::function<std::string(const char*)>& env)
 {
     for (const std::string& arg : args) {
@@ -19,7 +19,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             return 0;
         }
     }
-    if (!about::DisplayFound(env)) {
+    if (!about::displayFound(env)) {
         err << "linkscope: the browser needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n";
         return 1;
     }

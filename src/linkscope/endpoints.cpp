@@ -3,7 +3,7 @@
 
 namespace linkscope {
 
-const Endpoints& DefaultEndpoints()
+const Endpoints& defaultEndpoints()
 {
     // Hosts under the reserved .example domain stand where the site that was
     // once meant no longer exists.
@@ -59,7 +59,7 @@ constexpr LinkAddress kLinks[] = {
 
 }  // namespace
 
-std::string Address(const Endpoints& endpoints, Link link)
+std::string addressOf(const Endpoints& endpoints, Link link)
 {
     for (const LinkAddress& entry : kLinks) {
         if (entry.link != link)

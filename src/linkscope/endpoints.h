@@ -27,7 +27,7 @@ enum class Site : std::size_t {
 using Endpoints = std::array<std::string, static_cast<std::size_t>(Site::Count)>;
 
 // The sites Linkscope visits.
-const Endpoints& DefaultEndpoints();
+const Endpoints& defaultEndpoints();
 
 enum class Link {
     StartPage,
@@ -53,6 +53,6 @@ enum class Link {
 
 // The link's address: its site, then its path and query as they stand
 // (nothing is encoded or decoded on the way).
-std::string Address(const Endpoints& endpoints, Link link);
+std::string addressOf(const Endpoints& endpoints, Link link);
 
 }  // namespace linkscope

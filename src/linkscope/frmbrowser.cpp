@@ -96,7 +96,7 @@ constexpr char kDescription[] =
 
 }  // namespace
 
-frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent)
+BrowserWindow::BrowserWindow(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent)
     : QMainWindow(parent), engine_(std::move(engine)), endpoints_(endpoints)
 {
     setObjectName(QStringLiteral("frmBrowser"));
@@ -118,106 +118,106 @@ frmBrowser::frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& e
     buildToolbar();
     buildAddressLine();
 
-    brwWebBrowser = engine_->view();
-    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
-    brwWebBrowser->setParent(client_);
-    brwWebBrowser->move(toPixels(kBrowserLeft, logicalDpiX()), toPixels(kBrowserTop, logicalDpiY()));
+    view_ = engine_->view();
+    view_->setObjectName(QStringLiteral("brwWebBrowser"));
+    view_->setParent(client_);
+    view_->move(toPixels(kBrowserLeft, logicalDpiX()), toPixels(kBrowserTop, logicalDpiY()));
 
-    timTimer = new QTimer(this);
-    timTimer->setObjectName(QStringLiteral("timTimer"));
-    timTimer->setInterval(5);
-    connect(timTimer, &QTimer::timeout, this, &frmBrowser::timTimer_Timer);
+    busyWatch_ = new QTimer(this);
+    busyWatch_->setObjectName(QStringLiteral("timTimer"));
+    busyWatch_->setInterval(5);
+    connect(busyWatch_, &QTimer::timeout, this, &BrowserWindow::busyWatchTicked);
 
     buildMenus();
-    engine_->setDownloadComplete([this] { brwWebBrowser_DownloadComplete(); });
+    engine_->setDownloadComplete([this] { pageLoaded(); });
 
     // Opens at the design size, centred, until the caller maximises it.
     client_->resize(toPixels(kDesignClientWidth, logicalDpiX()), toPixels(kDesignClientHeight, logicalDpiY()));
     resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 
     // Start-up: each step that fails is skipped.
-    BoardToggle = 1;
-    FaqToggle = 1;
-    skipOnError([&] { Form_Resize(); });
-    skipOnError([&] { StartingAddress = QString::fromStdString(Address(endpoints_, Link::StartPage)); });
+    boardCycle = 1;
+    faqCycle = 1;
+    skipOnError([&] { layOutWindow(); });
+    skipOnError([&] { startingAddress = QString::fromStdString(addressOf(endpoints_, Link::StartPage)); });
     skipOnError([&] {
-        cboAddress->setEditText(StartingAddress);
-        cboAddress->addItem(cboAddress->currentText());
+        addressBox_->setEditText(startingAddress);
+        addressBox_->addItem(addressBox_->currentText());
     });
-    skipOnError([&] { timTimer->start(); });
+    skipOnError([&] { busyWatch_->start(); });
     // The first navigation waits for the window to be on the screen.
 }
 
-void frmBrowser::showEvent(QShowEvent* event)
+void BrowserWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (started_)
         return;
     started_ = true;
-    QTimer::singleShot(0, this, [this] { skipOnError([&] { engine_->Navigate(StartingAddress); }); });
+    QTimer::singleShot(0, this, [this] { skipOnError([&] { engine_->navigate(startingAddress); }); });
 }
 
-frmBrowser::~frmBrowser()
+BrowserWindow::~BrowserWindow()
 {
     // The view belongs to the engine, not to the window's widget tree.
-    if (brwWebBrowser)
-        brwWebBrowser->setParent(nullptr);
+    if (view_)
+        view_->setParent(nullptr);
     engine_->setDownloadComplete({});
 }
 
-void frmBrowser::buildToolbar()
+void BrowserWindow::buildToolbar()
 {
-    tbToolBar = new QToolBar(client_);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(24, 24));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_ = new QToolBar(client_);
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(24, 24));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolbarButton& button : kToolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
-        QAction* action = tbToolBar->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon),
+        QAction* action = toolBar_->addAction(QIcon::fromTheme(QString::fromLatin1(button.themeIcon),
                                                                 style()->standardIcon(button.styleIcon)),
                                                key);
         action->setObjectName(key);
         action->setToolTip(key);
-        connect(action, &QAction::triggered, this, [this, key] { tbToolBar_ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] { toolBarButtonClicked(key); });
     }
 }
 
-void frmBrowser::buildAddressLine()
+void BrowserWindow::buildAddressLine()
 {
-    picAddress = new QWidget(client_);
-    picAddress->setObjectName(QStringLiteral("picAddress"));
+    addressPanel_ = new QWidget(client_);
+    addressPanel_->setObjectName(QStringLiteral("picAddress"));
 
-    lblAddress = new QLabel(tr("&Address:"), picAddress);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    addressLabel_ = new QLabel(tr("&Address:"), addressPanel_);
+    addressLabel_->setObjectName(QStringLiteral("lblAddress"));
 
-    cboAddress = new QComboBox(picAddress);
-    cboAddress->setObjectName(QStringLiteral("cboAddress"));
-    cboAddress->setEditable(true);
+    addressBox_ = new QComboBox(addressPanel_);
+    addressBox_->setObjectName(QStringLiteral("cboAddress"));
+    addressBox_->setEditable(true);
     // The list keeps the starting address alone: nothing typed joins it, and
     // nothing typed is completed from it.
-    cboAddress->setInsertPolicy(QComboBox::NoInsert);
-    cboAddress->setCompleter(nullptr);
-    cboAddress->setDuplicatesEnabled(true);
+    addressBox_->setInsertPolicy(QComboBox::NoInsert);
+    addressBox_->setCompleter(nullptr);
+    addressBox_->setDuplicatesEnabled(true);
     // A key typed into the box reaches the box itself, which hands it to its
     // line without another event filter seeing it: Enter is caught there.
     // A key sent to the line directly is caught too.
-    cboAddress->installEventFilter(this);
-    cboAddress->lineEdit()->installEventFilter(this);
-    lblAddress->setBuddy(cboAddress);
+    addressBox_->installEventFilter(this);
+    addressBox_->lineEdit()->installEventFilter(this);
+    addressLabel_->setBuddy(addressBox_);
     // Choosing the list entry; a request refused at once changes nothing.
-    connect(cboAddress, &QComboBox::activated, this, [this] { skipOnError([&] { cboAddress_Click(); }); });
+    connect(addressBox_, &QComboBox::activated, this, [this] { skipOnError([&] { addressChosen(); }); });
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
-    lblAddress->setGeometry(toPixels(kAddressLabelLeft, dpiX), toPixels(kAddressLabelTop, dpiY),
+    addressLabel_->setGeometry(toPixels(kAddressLabelLeft, dpiX), toPixels(kAddressLabelTop, dpiY),
                             toPixels(kAddressLabelWidth, dpiX), toPixels(kAddressLabelHeight, dpiY));
-    about::FitCaption(lblAddress, about::ShownCaption(lblAddress->text()), lblAddress->width());
-    cboAddress->move(toPixels(kAddressBoxLeft, dpiX), toPixels(kAddressBoxTop, dpiY));
+    about::fitCaption(addressLabel_, about::shownCaption(addressLabel_->text()), addressLabel_->width());
+    addressBox_->move(toPixels(kAddressBoxLeft, dpiX), toPixels(kAddressBoxTop, dpiY));
 }
 
-void frmBrowser::buildMenus()
+void BrowserWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
@@ -240,10 +240,10 @@ void frmBrowser::buildMenus()
         connect(action, &QAction::triggered, this, [this, command, link] {
             switch (command) {
             case Command::BoardCycle:
-                openLink(NextBoard(BoardToggle));
+                openLink(nextBoard(boardCycle));
                 break;
             case Command::FaqCycle:
-                openLink(NextFaq(FaqToggle));
+                openLink(nextFaq(faqCycle));
                 break;
             case Command::Link:
                 openLink(link);
@@ -256,25 +256,25 @@ void frmBrowser::buildMenus()
     help->setObjectName(QStringLiteral("HelpMenu"));
     QAction* aboutAction = help->addAction(QStringLiteral("About"));
     aboutAction->setObjectName(QStringLiteral("AboutMenu"));
-    connect(aboutAction, &QAction::triggered, this, &frmBrowser::openAbout);
+    connect(aboutAction, &QAction::triggered, this, &BrowserWindow::openAbout);
 }
 
-bool frmBrowser::eventFilter(QObject* watched, QEvent* event)
+bool BrowserWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize) {
-        Form_Resize();
-    } else if (cboAddress && (watched == cboAddress || watched == cboAddress->lineEdit()) &&
+        layOutWindow();
+    } else if (addressBox_ && (watched == addressBox_ || watched == addressBox_->lineEdit()) &&
                event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            skipOnError([&] { cboAddress_Click(); });
+            skipOnError([&] { addressChosen(); });
             return true;  // the box itself does nothing with Enter
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmBrowser::Form_Resize()
+void BrowserWindow::layOutWindow()
 {
     // A minimised window has no client area to lay out.
     if (isMinimized())
@@ -282,69 +282,69 @@ void frmBrowser::Form_Resize()
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
     const int width = client_->width();
-    const BrowserLayout layout = LayoutFor(toTwips(width, dpiX), toTwips(client_->height(), dpiY));
+    const BrowserLayout layout = layoutFor(toTwips(width, dpiX), toTwips(client_->height(), dpiY));
 
-    tbToolBar->setGeometry(0, 0, width, toPixels(kToolbarHeight, dpiY));
-    picAddress->setGeometry(0, toPixels(kAddressPanelTop, dpiY), width, toPixels(kAddressPanelHeight, dpiY));
-    cboAddress->resize(toPixels(layout.addressWidth, dpiX), toPixels(kAddressBoxHeight, dpiY));
-    brwWebBrowser->resize(toPixels(layout.browserWidth, dpiX), toPixels(layout.browserHeight, dpiY));
+    toolBar_->setGeometry(0, 0, width, toPixels(kToolbarHeight, dpiY));
+    addressPanel_->setGeometry(0, toPixels(kAddressPanelTop, dpiY), width, toPixels(kAddressPanelHeight, dpiY));
+    addressBox_->resize(toPixels(layout.addressWidth, dpiX), toPixels(kAddressBoxHeight, dpiY));
+    view_->resize(toPixels(layout.browserWidth, dpiX), toPixels(layout.browserHeight, dpiY));
 }
 
-void frmBrowser::tbToolBar_ButtonClick(const QString& key)
+void BrowserWindow::toolBarButtonClicked(const QString& key)
 {
-    timTimer->start();
+    busyWatch_->start();
     skipOnError([&] {
         if (key == QLatin1String("Back"))
-            engine_->GoBack();
+            engine_->goBack();
         else if (key == QLatin1String("Forward"))
-            engine_->GoForward();
+            engine_->goForward();
         else if (key == QLatin1String("Refresh"))
-            engine_->Refresh();
+            engine_->refresh();
         else if (key == QLatin1String("Home"))
-            engine_->Navigate(StartingAddress);
+            engine_->navigate(startingAddress);
         else if (key == QLatin1String("Search"))
-            engine_->Navigate(QString::fromStdString(Address(endpoints_, Link::Search)));
+            engine_->navigate(QString::fromStdString(addressOf(endpoints_, Link::Search)));
         else if (key == QLatin1String("Stop")) {
-            timTimer->stop();
-            engine_->Stop();
-            setWindowTitle(engine_->LocationName());
+            busyWatch_->stop();
+            engine_->stop();
+            setWindowTitle(engine_->locationName());
         }
     });
 }
 
-void frmBrowser::cboAddress_Click()
+void BrowserWindow::addressChosen()
 {
-    timTimer->start();
-    engine_->Navigate(cboAddress->currentText());
+    busyWatch_->start();
+    engine_->navigate(addressBox_->currentText());
 }
 
-void frmBrowser::timTimer_Timer()
+void BrowserWindow::busyWatchTicked()
 {
-    if (engine_->Busy()) {
+    if (engine_->busy()) {
         setWindowTitle(tr("Working..."));
     } else {
-        timTimer->stop();
-        setWindowTitle(engine_->LocationName());
+        busyWatch_->stop();
+        setWindowTitle(engine_->locationName());
     }
 }
 
-void frmBrowser::brwWebBrowser_DownloadComplete()
+void BrowserWindow::pageLoaded()
 {
-    skipOnError([&] { setWindowTitle(QStringLiteral("Linkscope - ") + engine_->LocationName()); });
-    skipOnError([&] { cboAddress->setEditText(engine_->LocationURL()); });
+    skipOnError([&] { setWindowTitle(QStringLiteral("Linkscope - ") + engine_->locationName()); });
+    skipOnError([&] { addressBox_->setEditText(engine_->locationUrl()); });
 }
 
-void frmBrowser::openLink(Link link)
+void BrowserWindow::openLink(Link link)
 {
     // A link neither starts the busy watch nor touches the caption or the
     // address box; the finished load updates both. A request the engine
     // refuses at once leaves everything as it was.
-    skipOnError([&] { engine_->Navigate(QString::fromStdString(Address(endpoints_, link))); });
+    skipOnError([&] { engine_->navigate(QString::fromStdString(addressOf(endpoints_, link))); });
 }
 
-void frmBrowser::openAbout()
+void BrowserWindow::openAbout()
 {
-    about::ShowAbout({QStringLiteral("Linkscope"), QStringLiteral(LINKSCOPE_VERSION),
+    about::showAbout({QStringLiteral("Linkscope"), QStringLiteral(LINKSCOPE_VERSION),
                       QString::fromLatin1(kDescription), windowIcon()});
 }
 

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <cstdint>
 #include <memory>
 
 #include "linkscope/browserengine.h"
@@ -20,17 +19,17 @@ class QToolBar;
 
 namespace linkscope {
 
-class frmBrowser : public QMainWindow {
+class BrowserWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Starts up: the address box holds the starting address and the busy
     // watch runs; the start page is asked for once the window shows.
-    frmBrowser(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent = nullptr);
-    ~frmBrowser() override;
+    BrowserWindow(std::unique_ptr<BrowserEngine> engine, const Endpoints& endpoints, QWidget* parent = nullptr);
+    ~BrowserWindow() override;
 
-    QString StartingAddress;
-    std::int16_t BoardToggle = 1;
-    std::int16_t FaqToggle = 1;
+    QString startingAddress;
+    int boardCycle = 1;
+    int faqCycle = 1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,11 +39,11 @@ private:
     void buildToolbar();
     void buildAddressLine();
     void buildMenus();
-    void Form_Resize();
-    void tbToolBar_ButtonClick(const QString& key);
-    void cboAddress_Click();
-    void timTimer_Timer();
-    void brwWebBrowser_DownloadComplete();
+    void layOutWindow();
+    void toolBarButtonClicked(const QString& key);
+    void addressChosen();
+    void busyWatchTicked();
+    void pageLoaded();
     void openLink(Link link);
     void openAbout();
 
@@ -52,12 +51,12 @@ private:
     Endpoints endpoints_;
 
     QWidget* client_ = nullptr;
-    QToolBar* tbToolBar = nullptr;
-    QWidget* picAddress = nullptr;
-    QLabel* lblAddress = nullptr;
-    QComboBox* cboAddress = nullptr;
-    QWidget* brwWebBrowser = nullptr;
-    QTimer* timTimer = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QWidget* addressPanel_ = nullptr;
+    QLabel* addressLabel_ = nullptr;
+    QComboBox* addressBox_ = nullptr;
+    QWidget* view_ = nullptr;
+    QTimer* busyWatch_ = nullptr;
     bool started_ = false;  // the start page has been asked for
 };
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
     };
-    if (const auto code = linkscope::RunCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, env))
+    if (const auto code = linkscope::runCommandLine({argv + 1, argv + argc}, std::cout, std::cerr, env))
         return *code;
 #ifndef _WIN32
     // The engine will not run as root inside its sandbox. The sandbox is
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Linkscope"));
     QApplication::setApplicationVersion(QStringLiteral(LINKSCOPE_VERSION));
 
-    linkscope::frmBrowser window(std::make_unique<linkscope::WebEngineBrowser>(), linkscope::DefaultEndpoints());
+    linkscope::BrowserWindow window(std::make_unique<linkscope::WebEngineBrowser>(), linkscope::defaultEndpoints());
     window.showMaximized();
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
     {
-        if (FollowsScheme(url.scheme().toStdString()))
+        if (followsScheme(url.scheme().toStdString()))
             return true;
         if (isMainFrame)
             refusedMainFrame_(url);
@@ -88,21 +88,21 @@ QWidget* WebEngineBrowser::view()
     return view_;
 }
 
-void WebEngineBrowser::Navigate(const QString& address)
+void WebEngineBrowser::navigate(const QString& address)
 {
     const QUrl url = QUrl::fromUserInput(address);
     if (!url.isValid() || url.isEmpty())
         throw std::invalid_argument("not an address");
-    if (!FollowsScheme(url.scheme().toStdString()))
+    if (!followsScheme(url.scheme().toStdString()))
         throw std::invalid_argument("not a web address");
-    // Busy from the request on, as the busy watch expects; the engine
+    // busy from the request on, as the busy watch expects; the engine
     // reports the start of the load a little later.
     busy_ = awaitingStart_ = true;
     requested_ = url;
     page_->load(url);
 }
 
-void WebEngineBrowser::GoBack()
+void WebEngineBrowser::goBack()
 {
     if (!page_->history()->canGoBack())
         return;
@@ -111,7 +111,7 @@ void WebEngineBrowser::GoBack()
     page_->triggerAction(QWebEnginePage::Back);
 }
 
-void WebEngineBrowser::GoForward()
+void WebEngineBrowser::goForward()
 {
     if (!page_->history()->canGoForward())
         return;
@@ -120,7 +120,7 @@ void WebEngineBrowser::GoForward()
     page_->triggerAction(QWebEnginePage::Forward);
 }
 
-void WebEngineBrowser::Refresh()
+void WebEngineBrowser::refresh()
 {
     if (page_->url().isEmpty())
         return;
@@ -129,7 +129,7 @@ void WebEngineBrowser::Refresh()
     page_->triggerAction(QWebEnginePage::Reload);
 }
 
-void WebEngineBrowser::Stop()
+void WebEngineBrowser::stop()
 {
     const bool halting = busy_;
     page_->triggerAction(QWebEnginePage::Stop);
@@ -137,21 +137,21 @@ void WebEngineBrowser::Stop()
         busy_ = false;
         dropStoppedReport_ = !awaitingStart_;
         awaitingStart_ = false;
-        DownloadComplete();
+        downloadComplete();
     }
 }
 
-bool WebEngineBrowser::Busy() const
+bool WebEngineBrowser::busy() const
 {
     return busy_;
 }
 
-QString WebEngineBrowser::LocationName() const
+QString WebEngineBrowser::locationName() const
 {
     return page_->title();
 }
 
-QString WebEngineBrowser::LocationURL() const
+QString WebEngineBrowser::locationUrl() const
 {
     return page_->url().toString();
 }
@@ -166,11 +166,11 @@ void WebEngineBrowser::loadingChanged(const QWebEngineLoadingInfo& info)
         return;
     }
     if (dropStoppedReport_) {
-        dropStoppedReport_ = false;  // the halted load, already reported by Stop
+        dropStoppedReport_ = false;  // the halted load, already reported by stop
         return;
     }
     busy_ = false;
-    DownloadComplete();
+    downloadComplete();
 }
 
 void WebEngineBrowser::downloadRequested(QWebEngineDownloadRequest* download)

@@ -25,14 +25,14 @@ public:
     QWidget* view() override;
     // Text without a scheme is read as the user meant it ("ticalc.org" is a
     // web address); only http and https addresses are loaded.
-    void Navigate(const QString& address) override;
-    void GoBack() override;
-    void GoForward() override;
-    void Refresh() override;
-    void Stop() override;
-    bool Busy() const override;
-    QString LocationName() const override;
-    QString LocationURL() const override;
+    void navigate(const QString& address) override;
+    void goBack() override;
+    void goForward() override;
+    void refresh() override;
+    void stop() override;
+    bool busy() const override;
+    QString locationName() const override;
+    QString locationUrl() const override;
 
     QWebEnginePage* page() const { return page_; }
 
@@ -44,12 +44,12 @@ private:
     QWebEnginePage* page_ = nullptr;
     QPointer<QWebEngineView> view_;
     bool busy_ = false;
-    // Stop reports the halted load at once; the engine's own report of it,
+    // stop reports the halted load at once; the engine's own report of it,
     // which comes later, is dropped.
     bool dropStoppedReport_ = false;
     // Asked to load, and the engine has not yet said it started.
     bool awaitingStart_ = false;
-    QUrl requested_;  // the address Navigate last asked for
+    QUrl requested_;  // the address navigate last asked for
 };
 
 }  // namespace linkscope

@@ -21,7 +21,7 @@
 #include "messageanswerer.h"
 
 using about::AboutInfo;
-using about::frmAbout;
+using about::AboutBox;
 
 namespace {
 
@@ -44,7 +44,7 @@ int visibleAboutBoxes()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<frmAbout*>(widget) && widget->isVisible())
+        if (qobject_cast<AboutBox*>(widget) && widget->isVisible())
             ++count;
     return count;
 }
@@ -65,7 +65,7 @@ private slots:
     void cleanup()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<frmAbout*>(widget))
+            if (qobject_cast<AboutBox*>(widget))
                 delete widget;
         QDir::setCurrent(QDir::tempPath());
         work_.reset();
@@ -95,13 +95,13 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, versionLine);
 
-        frmAbout* box = about::ShowAbout({title, version, description, {}});
+        AboutBox* box = about::showAbout({title, version, description, {}});
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), caption);
         QCOMPARE(labelText(box, "lblTitle"), title);
         QCOMPARE(labelText(box, "lblVersion"), versionLine);
         // The description names the system the program runs on.
-        const QString system = QString::fromStdString(about::RunningSystemName());
+        const QString system = QString::fromStdString(about::runningSystemName());
         QString shown = description;
         shown.replace(QStringLiteral(" for Windows"), system.isEmpty() ? QString() : QStringLiteral(" for ") + system);
         QCOMPARE(labelText(box, "lblDescription"), shown);
@@ -138,7 +138,7 @@ private slots:
     void closesAndComesBackFresh()
     {
         QFETCH(QString, how);
-        QPointer<frmAbout> box = about::ShowAbout(barwrightInfo());
+        QPointer<AboutBox> box = about::showAbout(barwrightInfo());
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QApplication::setActiveWindow(box);
         if (how == QLatin1String("ok"))
@@ -152,15 +152,15 @@ private slots:
         QTRY_VERIFY(box.isNull());
         QCOMPARE(visibleAboutBoxes(), 0);
 
-        frmAbout* again = about::ShowAbout(barwrightInfo());
+        AboutBox* again = about::showAbout(barwrightInfo());
         QVERIFY(again->isVisible());
         QCOMPARE(labelText(again, "lblVersion"), QStringLiteral("Version 2.0.56"));
     }
 
     void oneBoxPerProgram()
     {
-        frmAbout* first = about::ShowAbout(barwrightInfo());
-        frmAbout* second = about::ShowAbout(barwrightInfo());
+        AboutBox* first = about::showAbout(barwrightInfo());
+        AboutBox* second = about::showAbout(barwrightInfo());
         QCOMPARE(second, first);
         QCOMPARE(visibleAboutBoxes(), 1);
     }
@@ -172,14 +172,14 @@ private slots:
         auto* opener = new QMainWindow;
         opener->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<QMainWindow> openerAlive = opener;
-        QPointer<frmAbout> box;
+        QPointer<AboutBox> box;
         bool boxOpenAfterOpenerClosed = false;
         bool quitWhileBoxOpen = false;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { quitWhileBoxOpen = box && box->isVisible(); });
 
         QTimer::singleShot(0, this, [&] {
             opener->show();
-            box = about::ShowAbout(barwrightInfo());
+            box = about::showAbout(barwrightInfo());
             opener->close();
             QTimer::singleShot(0, this, [&] {
                 boxOpenAfterOpenerClosed = openerAlive.isNull() && box && box->isVisible();
@@ -219,7 +219,7 @@ private slots:
         abouttest::Keys keys;
         if (pathPresent)
             keys[about::kMsinfoKey]["PATH"] = {about::kRegSz, abouttest::withZero("C:\\gone\\msinfo32.exe")};
-        frmAbout* box = about::ShowAbout(barwrightInfo());
+        AboutBox* box = about::showAbout(barwrightInfo());
         auto starter = std::make_unique<abouttest::FakeStarter>(std::set<std::string>{});
         auto* starterSeen = starter.get();
         box->setSystem(std::make_unique<abouttest::FakeRegistry>(keys), std::move(starter));
@@ -244,7 +244,7 @@ private slots:
         const std::string program = "C:\\Program Files\\MSInfo\\msinfo32.exe";
         abouttest::Keys keys;
         keys[about::kMsinfoKey]["PATH"] = {about::kRegSz, abouttest::withZero(program)};
-        frmAbout* box = about::ShowAbout(barwrightInfo());
+        AboutBox* box = about::showAbout(barwrightInfo());
         auto starter = std::make_unique<abouttest::FakeStarter>(std::set<std::string>{program});
         auto* starterSeen = starter.get();
         box->setSystem(std::make_unique<abouttest::FakeRegistry>(keys), std::move(starter));
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(writeScript(here.filePath(QStringLiteral("sys")), decoy));
         QVERIFY(QFile(QStringLiteral(".hidden")).open(QIODevice::WriteOnly));
 
-        auto starter = about::SystemProgramStarter();
+        auto starter = about::systemProgramStarter();
         const std::string path = here.filePath(QStringLiteral("sys info/run me")).toLocal8Bit().toStdString();
         QVERIFY(starter->isPlainFile(path));
         QVERIFY(!starter->isPlainFile(here.filePath(QStringLiteral("sys info")).toStdString()));

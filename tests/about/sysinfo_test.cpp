@@ -37,13 +37,13 @@ TEST_P(GetKeyValueTest, ReadsByTheValueRules)
     std::string keyVal = "before";
     switch (c.outcome) {
     case Outcome::Found:
-        EXPECT_TRUE(GetKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal));
+        EXPECT_TRUE(getKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal));
         break;
     case Outcome::Missing:
-        EXPECT_FALSE(GetKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal));
+        EXPECT_FALSE(getKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal));
         break;
     case Outcome::Raises:
-        EXPECT_THROW(GetKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal), RegistryValueError);
+        EXPECT_THROW(getKeyValue(registry, kLocalMachine, kKey, c.valueName, keyVal), RegistryValueError);
         break;
     }
     EXPECT_EQ(keyVal, c.keyVal);
@@ -101,7 +101,7 @@ TEST_P(StartSysInfoTest, StartsTheProgramTheRegistryNames)
     const SysInfoCase& c = GetParam();
     FakeRegistry registry(c.keys);
     FakeStarter starter(c.files);
-    EXPECT_EQ(StartSysInfo(registry, starter), c.started);
+    EXPECT_EQ(startSysInfo(registry, starter), c.started);
     EXPECT_EQ(starter.attempts, c.attempts);
     const bool readFolder = std::find(registry.openAttempts.begin(), registry.openAttempts.end(),
                                       kToolsLocationKey) != registry.openAttempts.end();
@@ -163,11 +163,11 @@ TEST_P(DesktopRegistryTest, AnswersWithTheFirstInstalledProgram)
     for (const auto& [program, path] : c.installed)
         files.insert(path);
     FakeStarter starter(files);
-    EXPECT_EQ(StartSysInfo(registry, starter), !c.attempts.empty());
+    EXPECT_EQ(startSysInfo(registry, starter), !c.attempts.empty());
     EXPECT_EQ(starter.attempts, c.attempts);
 
     std::string folder = "before";
-    EXPECT_FALSE(GetKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, folder))
+    EXPECT_FALSE(getKeyValue(registry, kLocalMachine, kToolsLocationKey, kToolsLocationValue, folder))
         << "the second value is never there";
     EXPECT_EQ(folder, "");
 }
@@ -195,7 +195,7 @@ TEST(AboutTexts, VersionLine)
         {"", "Version 0.0.0"},          {"2.x.1", "Version 2.x.1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VersionLine(c.version), c.line) << c.version;
+        EXPECT_EQ(versionLine(c.version), c.line) << c.version;
 }
 
 TEST(AboutTexts, DescriptionNamesTheRunningSystem)
@@ -221,15 +221,15 @@ TEST(AboutTexts, DescriptionNamesTheRunningSystem)
         {"", "Linux", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DescriptionForSystem(c.description, c.system), c.shown) << c.system << ": " << c.description;
+        EXPECT_EQ(descriptionForSystem(c.description, c.system), c.shown) << c.system << ": " << c.description;
 }
 
 TEST(AboutTexts, RunningSystemIsNamed)
 {
 #if defined(__linux__)
-    EXPECT_EQ(RunningSystemName(), "Linux");
+    EXPECT_EQ(runningSystemName(), "Linux");
 #elif defined(_WIN32)
-    EXPECT_EQ(RunningSystemName(), "Windows");
+    EXPECT_EQ(runningSystemName(), "Windows");
 #endif
 }
 

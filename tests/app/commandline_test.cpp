@@ -115,7 +115,7 @@ TEST(CommandLine, TheWindowsOpenTheNamedSet)
         {{""}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SetFileToOpen(c.args), c.file) << (c.args.empty() ? std::string("(none)") : c.args.back());
+        EXPECT_EQ(setFileToOpen(c.args), c.file) << (c.args.empty() ? std::string("(none)") : c.args.back());
 }
 
 namespace {
@@ -137,7 +137,7 @@ TEST(CommandLine, OutputThatCannotBeWrittenExitsOneWithOneLine)
         FailingBuf buf;
         std::ostream out(&buf);
         std::ostringstream err;
-        EXPECT_EQ(RunCommandLine(args, out, err), 1) << args[0];
+        EXPECT_EQ(runCommandLine(args, out, err), 1) << args[0];
         const std::string said = err.str();
         EXPECT_EQ(said.rfind("barwright: cannot write the output: ", 0), 0u) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -193,7 +193,7 @@ TEST(CommandLine, TheWindowsWithoutADisplayAreRefusedWithOneLine)
              {"offscreen", "", "", false},
              {"vnc:size=800x600", "", "", false},
          }) {
-        const auto missing = MissingDisplay([&c](const char* name) {
+        const auto missing = missingDisplay([&c](const char* name) {
             const std::string n = name;
             return n == "QT_QPA_PLATFORM" ? c.platform : n == "DISPLAY" ? c.display : n == "WAYLAND_DISPLAY" ? c.wayland : "";
         });

@@ -67,7 +67,7 @@ TEST(ExportCommandLine, WritesTheKindForTheModelOfTheExtension)
         {{"--name", "eqw"}, "eqw", ToolbarKind::Eqw, "C.V2P", CALC_TI92P, "eqw"},  // same signature
     };
     MenuSet set;
-    ASSERT_TRUE(ReadMenuSetFile(kWorked, set));
+    ASSERT_TRUE(readMenuSetFile(kWorked, set));
     for (const Case& c : cases) {
         test::TempFolder folder;
         const fs::path out = folder.path() / c.out;
@@ -81,7 +81,7 @@ TEST(ExportCommandLine, WritesTheKindForTheModelOfTheExtension)
         ASSERT_TRUE(v.has_value()) << c.out;
         EXPECT_EQ(v->model, c.model) << c.out;
         EXPECT_EQ(v->name, c.name) << c.out;
-        EXPECT_EQ(v->data, TextProgramVariable(ProgramLines(set, c.kind))) << c.out;
+        EXPECT_EQ(v->data, textProgramVariable(programLines(set, c.kind))) << c.out;
     }
 }
 

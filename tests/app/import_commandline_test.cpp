@@ -51,7 +51,7 @@ TEST(ImportCommandLine, WritesTheSetAndTellsTheKind)
         const fs::path text = folder.path() / "program.txt";
         const fs::path file = folder.path() / "program.v2p";
         writeBytes(text, program);
-        ASSERT_EQ(WriteProgramFile(file.string(), "tb", ProgramLines(set, c.kind)).status, ExportStatus::Written);
+        ASSERT_EQ(writeProgramFile(file.string(), "tb", programLines(set, c.kind)).status, ExportStatus::Written);
         for (const fs::path& from : {text, file}) {
             SCOPED_TRACE(from.filename().string() + " " + c.told);
             const fs::path out = folder.path() / "out.dat";
@@ -60,7 +60,7 @@ TEST(ImportCommandLine, WritesTheSetAndTellsTheKind)
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "barwright: " + from.string() + ": " + c.told + "\n");
             MenuSet back;
-            ReadMenuSet(fileBytes(out), back);
+            readMenuSet(fileBytes(out), back);
             EXPECT_EQ(buildProgram(back, c.kind), program);
         }
     }
@@ -72,7 +72,7 @@ TEST(ImportCommandLine, RefusalsAndBadUsage)
 {
     test::TempFolder folder;
     const fs::path out = folder.path() / "kept.dat";
-    const std::string before = WriteMenuSet(test::workedExample());
+    const std::string before = writeMenuSet(test::workedExample());
     writeBytes(out, before);
     const fs::path other = folder.path() / "other.txt";
     writeBytes(other, ":():Prgm:Disp \"hello\":EndPrgm");
@@ -101,7 +101,7 @@ TEST(ImportCommandLine, RefusalsAndBadUsage)
     // The program and the set named the wrong way round: the program file
     // is not overwritten.
     const fs::path program = folder.path() / "tb.89p";
-    ASSERT_EQ(WriteProgramFile(program.string(), "tb", ProgramLines(test::workedExample(), ToolbarKind::Eqw)).status,
+    ASSERT_EQ(writeProgramFile(program.string(), "tb", programLines(test::workedExample(), ToolbarKind::Eqw)).status,
               ExportStatus::Written);
     const std::string programBytes = fileBytes(program);
     const Outcome swapped = run({"--import-program", out.string(), program.string()});

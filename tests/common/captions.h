@@ -16,7 +16,7 @@ namespace testcaptions {
 inline bool showsWholeCaption(const QWidget* c, const QString& shown)
 {
     const auto* b = qobject_cast<const QAbstractButton*>(c);
-    const int room = b ? about::CaptionRoom(b) : c->width();
+    const int room = b ? about::captionRoom(b) : c->width();
     return QFontMetrics(c->font()).horizontalAdvance(shown) <= room;
 }
 

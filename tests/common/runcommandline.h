@@ -21,7 +21,7 @@ inline Outcome run(const std::vector<std::string>& args)
 {
     std::ostringstream out, err;
     Outcome r;
-    r.code = RunCommandLine(args, out, err);
+    r.code = runCommandLine(args, out, err);
     r.out = out.str();
     r.err = err.str();
     return r;

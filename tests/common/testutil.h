@@ -34,16 +34,16 @@ inline std::string bytes(const std::string& utf8)
 inline MenuSet workedExample()
 {
     MenuSet set;
-    set.Menus[1].Title = "Alg";
-    set.Menus[1].Items[1] = "x+y";
-    set.Menus[1].Descriptions[1][1] = "a+b";
-    set.Menus[1].Descriptions[1][2] = "sum";
-    set.Menus[1].Items[2] = "sq";
-    set.Menus[2].Title = "Trig";
-    set.Menus[2].Items[1] = "sin";
-    set.Menus[2].Items[2] = "cos";
-    set.Menus[2].Descriptions[2][1] = "cos(x)";
-    set.MenuCount = 2;
+    set.menus[1].title = "Alg";
+    set.menus[1].items[1] = "x+y";
+    set.menus[1].descriptions[1][1] = "a+b";
+    set.menus[1].descriptions[1][2] = "sum";
+    set.menus[1].items[2] = "sq";
+    set.menus[2].title = "Trig";
+    set.menus[2].items[1] = "sin";
+    set.menus[2].items[2] = "cos";
+    set.menus[2].descriptions[2][1] = "cos(x)";
+    set.menuCount = 2;
     return set;
 }
 
@@ -62,14 +62,14 @@ inline MenuSet fullSet(int n, std::size_t titleLen, std::size_t itemLen, std::si
         return s;
     };
     for (int m = 1; m <= n; ++m) {
-        set.Menus[m].Title = text(titleLen);
+        set.menus[m].title = text(titleLen);
         for (int i = 1; i <= kEditedItems; ++i) {
-            set.Menus[m].Items[i] = text(itemLen);
+            set.menus[m].items[i] = text(itemLen);
             for (int d = 1; d <= kDescriptions; ++d)
-                set.Menus[m].Descriptions[i][d] = text(descLen);
+                set.menus[m].descriptions[i][d] = text(descLen);
         }
     }
-    set.MenuCount = static_cast<std::int16_t>(n);
+    set.menuCount = static_cast<std::int16_t>(n);
     return set;
 }
 

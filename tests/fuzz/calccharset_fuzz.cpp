@@ -13,19 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    const std::u16string glyphs = CalcToGlyphs(bytes);
-    const std::optional<std::string> back = CalcFromGlyphs(glyphs);
-    fuzz::Check(back.has_value() && *back == bytes, "bytes did not survive their glyphs");
-    fuzz::Check(glyphs.size() >= bytes.size() && glyphs.size() <= 2 * bytes.size(), "glyph count out of range");
-    fuzz::Check(CalcToWindows1252(bytes).size() == bytes.size(), "Windows-1252 reading not one unit a byte");
+    const std::u16string glyphs = calcToGlyphs(bytes);
+    const std::optional<std::string> back = calcFromGlyphs(glyphs);
+    fuzz::check(back.has_value() && *back == bytes, "bytes did not survive their glyphs");
+    fuzz::check(glyphs.size() >= bytes.size() && glyphs.size() <= 2 * bytes.size(), "glyph count out of range");
+    fuzz::check(calcToWindows1252(bytes).size() == bytes.size(), "Windows-1252 reading not one unit a byte");
 
     // The same bytes read as UTF-16 units, as typed or pasted text.
     std::u16string typed;
     for (std::size_t k = 0; k + 1 < size; k += 2)
         typed += static_cast<char16_t>(data[k] | (data[k + 1] << 8));
-    if (const std::optional<std::string> fromTyped = CalcFromGlyphs(typed)) {
-        const std::optional<std::string> again = CalcFromGlyphs(CalcToGlyphs(*fromTyped));
-        fuzz::Check(again.has_value() && *again == *fromTyped, "typed text's bytes did not survive their glyphs");
+    if (const std::optional<std::string> fromTyped = calcFromGlyphs(typed)) {
+        const std::optional<std::string> again = calcFromGlyphs(calcToGlyphs(*fromTyped));
+        fuzz::check(again.has_value() && *again == *fromTyped, "typed text's bytes did not survive their glyphs");
     }
     return 0;
 }

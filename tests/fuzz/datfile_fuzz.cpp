@@ -13,15 +13,15 @@ namespace {
 
 bool holdsQuote(const MenuSet& set)
 {
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
-        if (menu.Title.find('"') != std::string::npos)
+    for (int m = 1; m <= set.menuCount; ++m) {
+        const ToolbarMenu& menu = set.menus[m];
+        if (menu.title.find('"') != std::string::npos)
             return true;
         for (int i = 1; i <= kEditedItems; ++i) {
-            if (menu.Items[i].find('"') != std::string::npos)
+            if (menu.items[i].find('"') != std::string::npos)
                 return true;
             for (int d = 1; d <= kDescriptions; ++d)
-                if (menu.Descriptions[i][d].find('"') != std::string::npos)
+                if (menu.descriptions[i][d].find('"') != std::string::npos)
                     return true;
         }
     }
@@ -30,10 +30,10 @@ bool holdsQuote(const MenuSet& set)
 
 bool sameMenus(const MenuSet& a, const MenuSet& b)
 {
-    if (a.MenuCount != b.MenuCount)
+    if (a.menuCount != b.menuCount)
         return false;
-    for (int m = 1; m <= a.MenuCount; ++m)
-        if (!(a.Menus[m] == b.Menus[m]))
+    for (int m = 1; m <= a.menuCount; ++m)
+        if (!(a.menus[m] == b.menus[m]))
             return false;
     return true;
 }
@@ -48,37 +48,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MenuSet whole;
     std::istringstream in(bytes);
-    ReadMenuSet(in, whole);
-    fuzz::Check(whole.MenuCount >= 0 && whole.MenuCount <= kMaxMenus, "MenuCount out of 0..8");
+    readMenuSet(in, whole);
+    fuzz::check(whole.menuCount >= 0 && whole.menuCount <= kMaxMenus, "MenuCount out of 0..8");
     for (int m = 1; m <= kMenuRecords; ++m) {
-        fuzz::Check(whole.Menus[m].Items[11].empty() && whole.Menus[m].Items[12].empty(), "items 11 and 12 filled");
-        fuzz::Check(whole.Menus[m].Title.size() <= FieldReader::kMaxFieldBytes, "a text past the field bound");
+        fuzz::check(whole.menus[m].items[11].empty() && whole.menus[m].items[12].empty(), "items 11 and 12 filled");
+        fuzz::check(whole.menus[m].title.size() <= FieldReader::kMaxFieldBytes, "a text past the field bound");
     }
 
     // The same bytes handed out a few at a time read the same.
     MenuSet pieces;
     fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
     std::istream pieceStream(&buf);
-    ReadMenuSet(pieceStream, pieces);
-    fuzz::Check(sameMenus(whole, pieces), "reading in pieces differs from reading whole");
+    readMenuSet(pieceStream, pieces);
+    fuzz::check(sameMenus(whole, pieces), "reading in pieces differs from reading whole");
 
     // From memory, as a file is read, every record comes out the same.
     MenuSet inMemory;
-    ReadMenuSet(std::string_view(bytes), inMemory);
-    bool sameRecords = inMemory.MenuCount == whole.MenuCount;
+    readMenuSet(std::string_view(bytes), inMemory);
+    bool sameRecords = inMemory.menuCount == whole.menuCount;
     for (int m = 1; m <= kMenuRecords; ++m)
-        sameRecords = sameRecords && inMemory.Menus[m] == whole.Menus[m];
-    fuzz::Check(sameRecords, "reading from memory differs from reading a stream");
+        sameRecords = sameRecords && inMemory.menus[m] == whole.menus[m];
+    fuzz::check(sameRecords, "reading from memory differs from reading a stream");
 
     // What was read writes and reads back the same, unless a text holds a
     // double quote, which the format cannot store.
     if (!holdsQuote(whole)) {
-        const std::string written = WriteMenuSet(whole);
+        const std::string written = writeMenuSet(whole);
         MenuSet again;
         std::istringstream back(written);
-        ReadMenuSet(back, again);
-        fuzz::Check(sameMenus(whole, again), "write-read round trip changed the set");
-        fuzz::Check(WriteMenuSet(again) == written, "second write differs");
+        readMenuSet(back, again);
+        fuzz::check(sameMenus(whole, again), "write-read round trip changed the set");
+        fuzz::check(writeMenuSet(again) == written, "second write differs");
     }
     return 0;
 }

@@ -18,11 +18,11 @@ std::vector<std::string> readAll(std::istream& in)
     std::vector<std::string> fields;
     std::string field;
     while (reader.next(field)) {
-        fuzz::Check(field.size() <= FieldReader::kMaxFieldBytes, "field past the bound");
+        fuzz::check(field.size() <= FieldReader::kMaxFieldBytes, "field past the bound");
         fields.push_back(field);
     }
-    fuzz::Check(field.empty(), "a failed read left a field");
-    fuzz::Check(!reader.next(field) && field.empty(), "a read after the end succeeded");
+    fuzz::check(field.empty(), "a failed read left a field");
+    fuzz::check(!reader.next(field) && field.empty(), "a read after the end succeeded");
     return fields;
 }
 
@@ -38,20 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
     std::istream pieces(&buf);
-    fuzz::Check(readAll(pieces) == fields, "reading in pieces differs from reading whole");
+    fuzz::check(readAll(pieces) == fields, "reading in pieces differs from reading whole");
 
     std::vector<std::string> inMemory;
     FieldReader memory{std::string_view(bytes)};
     std::string_view view;
     while (memory.next(view))
         inMemory.emplace_back(view);
-    fuzz::Check(!memory.next(view) && view.empty(), "a read from memory after the end succeeded");
-    fuzz::Check(inMemory == fields, "reading from memory differs from reading a stream");
+    fuzz::check(!memory.next(view) && view.empty(), "a read from memory after the end succeeded");
+    fuzz::check(inMemory == fields, "reading from memory differs from reading a stream");
 
     // Fields never hold more than the input.
     std::size_t total = 0;
     for (const std::string& f : fields)
         total += f.size();
-    fuzz::Check(total <= bytes.size(), "fields hold more bytes than the input");
+    fuzz::check(total <= bytes.size(), "fields hold more bytes than the input");
     return 0;
 }

@@ -19,16 +19,16 @@
 namespace barwright::fuzz {
 
 // Fails the run with a message; the fuzzer keeps the input that did it.
-[[noreturn]] inline void Fail(const char* what)
+[[noreturn]] inline void fail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }
 
-inline void Check(bool holds, const char* what)
+inline void check(bool holds, const char* what)
 {
     if (!holds)
-        Fail(what);
+        fail(what);
 }
 
 class Input {
@@ -102,22 +102,22 @@ private:
 
 // Menus 1..8 filled from the input, title, items and descriptions in the
 // file's order, as far as the input goes; MenuCount counts the menus begun.
-inline MenuSet SetFrom(Input& in)
+inline MenuSet setFrom(Input& in)
 {
     MenuSet set;
     for (int m = 1; m <= kMaxMenus && !in.empty(); ++m) {
-        ToolbarMenu& menu = set.Menus[m];
-        menu.Title = in.text();
+        ToolbarMenu& menu = set.menus[m];
+        menu.title = in.text();
         for (int i = 1; i <= kEditedItems && !in.empty(); ++i) {
-            menu.Items[i] = in.text();
+            menu.items[i] = in.text();
             for (int d = 1; d <= kDescriptions && !in.empty(); ++d)
-                menu.Descriptions[i][d] = in.text();
+                menu.descriptions[i][d] = in.text();
         }
-        set.MenuCount = static_cast<std::int16_t>(m);
+        set.menuCount = static_cast<std::int16_t>(m);
     }
     const std::uint8_t position = in.byte();
-    set.CurrentMenu = static_cast<std::int16_t>(1 + position % kMaxMenus);
-    set.CurrentItem = static_cast<std::int16_t>(1 + (position / kMaxMenus) % kEditedItems);
+    set.currentMenu = static_cast<std::int16_t>(1 + position % kMaxMenus);
+    set.currentItem = static_cast<std::int16_t>(1 + (position / kMaxMenus) % kEditedItems);
     return set;
 }
 

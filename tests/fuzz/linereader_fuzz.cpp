@@ -17,12 +17,12 @@ std::vector<std::string> readAll(std::istream& in)
     std::vector<std::string> lines;
     std::string line;
     while (reader.next(line)) {
-        fuzz::Check(line.size() <= LineReader::kMaxLineBytes, "line past the bound");
-        fuzz::Check(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
+        fuzz::check(line.size() <= LineReader::kMaxLineBytes, "line past the bound");
+        fuzz::check(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
         lines.push_back(line);
     }
-    fuzz::Check(line.empty(), "a failed read left a line");
-    fuzz::Check(!reader.next(line), "a read after the end succeeded");
+    fuzz::check(line.empty(), "a failed read left a line");
+    fuzz::check(!reader.next(line), "a read after the end succeeded");
     return lines;
 }
 
@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::PieceBuf buf(bytes, 1 + data[0] % 64);
     std::istream pieces(&buf);
-    fuzz::Check(readAll(pieces) == lines, "reading in pieces differs from reading whole");
+    fuzz::check(readAll(pieces) == lines, "reading in pieces differs from reading whole");
 
     // An input without line ends and within the bound is one line, itself.
     if (!bytes.empty() && bytes.size() <= LineReader::kMaxLineBytes &&
         bytes.find_first_of("\r\n") == std::string::npos)
-        fuzz::Check(lines.size() == 1 && lines[0] == bytes, "a single line did not come back whole");
+        fuzz::check(lines.size() == 1 && lines[0] == bytes, "a single line did not come back whole");
     return 0;
 }

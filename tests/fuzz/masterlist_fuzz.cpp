@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MasterList list;
     std::istringstream in(bytes);
     list.read(in);
-    fuzz::Check(list.MasterListCount >= 0 && list.MasterListCount <= kMasterCapacity, "count out of 0..100");
+    fuzz::check(list.masterListCount >= 0 && list.masterListCount <= kMasterCapacity, "count out of 0..100");
 
     bool quote = false;
-    for (int k = 1; k <= list.MasterListCount; ++k) {
-        const MasterItem& item = list.MasterItems[k];
-        fuzz::Check(!item.Text.empty(), "an entry with an empty text");
-        fuzz::Check(list.FindMasterItem(item.Text) >= 1 && list.FindMasterItem(item.Text) <= k,
+    for (int k = 1; k <= list.masterListCount; ++k) {
+        const MasterItem& item = list.masterItems[k];
+        fuzz::check(!item.text.empty(), "an entry with an empty text");
+        fuzz::check(list.findMasterItem(item.text) >= 1 && list.findMasterItem(item.text) <= k,
                     "an entry is not found by its text");
-        quote = quote || item.Text.find('"') != std::string::npos;
-        for (const std::string& d : item.Descriptions)
+        quote = quote || item.text.find('"') != std::string::npos;
+        for (const std::string& d : item.descriptions)
             quote = quote || d.find('"') != std::string::npos;
     }
-    for (int k = list.MasterListCount + 1; k <= kMasterCapacity; ++k)
-        fuzz::Check(list.MasterItems[k] == MasterItem{}, "a record above the count is filled");
-    fuzz::Check(list.sortedTexts().size() == static_cast<std::size_t>(list.MasterListCount),
+    for (int k = list.masterListCount + 1; k <= kMasterCapacity; ++k)
+        fuzz::check(list.masterItems[k] == MasterItem{}, "a record above the count is filled");
+    fuzz::check(list.sortedTexts().size() == static_cast<std::size_t>(list.masterListCount),
                 "the list box shows a different number of entries");
 
     if (!quote) {
@@ -36,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MasterList again;
         std::istringstream back(written);
         again.read(back);
-        fuzz::Check(again.MasterListCount == list.MasterListCount, "round trip changed the count");
-        for (int k = 1; k <= list.MasterListCount; ++k)
-            fuzz::Check(again.MasterItems[k] == list.MasterItems[k], "round trip changed an entry");
+        fuzz::check(again.masterListCount == list.masterListCount, "round trip changed the count");
+        for (int k = 1; k <= list.masterListCount; ++k)
+            fuzz::check(again.masterItems[k] == list.masterItems[k], "round trip changed an entry");
     }
 
     // Removing every entry from the front leaves an empty list.
-    const int count = list.MasterListCount;
+    const int count = list.masterListCount;
     for (int k = 0; k < count; ++k)
-        fuzz::Check(list.remove(1), "removing entry 1 failed");
-    fuzz::Check(list.MasterListCount == 0 && list.write().empty(), "list not empty after removing all");
+        fuzz::check(list.remove(1), "removing entry 1 failed");
+    fuzz::check(list.masterListCount == 0 && list.write().empty(), "list not empty after removing all");
     return 0;
 }

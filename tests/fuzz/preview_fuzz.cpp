@@ -22,27 +22,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = in.byte();
     const ToolbarKind kind = static_cast<ToolbarKind>(choice % 3);
     const CalcModel model = (choice & 4) ? CalcModel::Ti92Plus : CalcModel::Ti89;
-    const MenuSet set = fuzz::SetFrom(in);
+    const MenuSet set = fuzz::setFrom(in);
 
-    const std::vector<CalcMenu> menus = BuildCalcMenus(set, kind);
-    fuzz::Check(menus.size() <= static_cast<std::size_t>(set.MenuCount), "more menus than the set holds");
+    const std::vector<CalcMenu> menus = buildCalcMenus(set, kind);
+    fuzz::check(menus.size() <= static_cast<std::size_t>(set.menuCount), "more menus than the set holds");
     for (const CalcMenu& menu : menus)
         for (const CalcMenuItem& item : menu.items)
-            fuzz::Check(!item.text.empty() && item.item >= 1 && item.item <= kEditedItems, "an empty or unknown item listed");
+            fuzz::check(!item.text.empty() && item.item >= 1 && item.item <= kEditedItems, "an empty or unknown item listed");
 
-    const ToolbarPreview preview = LayoutToolbarPreview(menus, model, set.CurrentMenu, set.CurrentItem);
+    const ToolbarPreview preview = layoutToolbarPreview(menus, model, set.currentMenu, set.currentItem);
     const CalcScreen& screen = preview.screen;
-    fuzz::Check(preview.tabs.size() + preview.hiddenLeft + preview.hiddenRight == menus.size(),
+    fuzz::check(preview.tabs.size() + preview.hiddenLeft + preview.hiddenRight == menus.size(),
                 "tabs on screen and hidden do not add up to the menus");
     for (const PreviewTab& tab : preview.tabs)
-        fuzz::Check(onScreen(tab.box, screen), "a tab off the screen");
+        fuzz::check(onScreen(tab.box, screen), "a tab off the screen");
     int highlighted = 0;
     for (const PreviewRow& row : preview.rows) {
-        fuzz::Check(onScreen(row.box, screen), "a row off the screen");
+        fuzz::check(onScreen(row.box, screen), "a row off the screen");
         highlighted += row.highlighted ? 1 : 0;
     }
-    fuzz::Check(highlighted <= 1, "more than one row highlighted");
+    fuzz::check(highlighted <= 1, "more than one row highlighted");
     if (preview.pullDownOpen)
-        fuzz::Check(onScreen(preview.pullDown, screen) && !preview.rows.empty(), "pull-down off the screen or empty");
+        fuzz::check(onScreen(preview.pullDown, screen) && !preview.rows.empty(), "pull-down off the screen or empty");
     return 0;
 }

@@ -41,36 +41,36 @@ TEST(Endpoints, EachLinkIsItsSiteWithItsPathAndQueryAsTheyStand)
     };
     const Endpoints endpoints = browsertest::hostsPerSite();
     for (const auto& c : cases)
-        EXPECT_EQ(Address(endpoints, c.link), c.address);
+        EXPECT_EQ(addressOf(endpoints, c.link), c.address);
 }
 
 TEST(Endpoints, TheShippedSitesAreWebAddresses)
 {
-    for (const std::string& site : DefaultEndpoints()) {
+    for (const std::string& site : defaultEndpoints()) {
         const bool web = site.rfind("http://", 0) == 0 || site.rfind("https://", 0) == 0;
         EXPECT_TRUE(web) << site;
         EXPECT_GT(site.size(), std::string("https://").size()) << site;
     }
-    const std::string university = DefaultEndpoints()[static_cast<std::size_t>(Site::UniversityPages)];
+    const std::string university = defaultEndpoints()[static_cast<std::size_t>(Site::UniversityPages)];
     EXPECT_EQ(university.back(), '/') << "its links are paths relative to a home folder";
 }
 
 TEST(Cycles, DiscussionBoardsThreeThenAgain)
 {
-    std::int16_t toggle = 1;
+    int toggle = 1;
     std::vector<Link> opened;
     for (int i = 0; i < 4; ++i)
-        opened.push_back(NextBoard(toggle));
+        opened.push_back(nextBoard(toggle));
     EXPECT_EQ(opened, (std::vector<Link>{Link::Board1, Link::Board2, Link::BoardToc, Link::Board1}));
     EXPECT_EQ(toggle, 2);
 }
 
 TEST(Cycles, FaqSitesFourThenAgain)
 {
-    std::int16_t toggle = 1;
+    int toggle = 1;
     std::vector<Link> opened;
     for (int i = 0; i < 5; ++i)
-        opened.push_back(NextFaq(toggle));
+        opened.push_back(nextFaq(toggle));
     EXPECT_EQ(opened, (std::vector<Link>{Link::Faq1, Link::Faq2, Link::Faq3, Link::Faq4, Link::Faq1}));
     EXPECT_EQ(toggle, 2);
 }
@@ -90,7 +90,7 @@ TEST(Layout, KeepsItsMarginsAndNeverGoesNegative)
         {-300, -50, {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const BrowserLayout got = LayoutFor(c.width, c.height);
+        const BrowserLayout got = layoutFor(c.width, c.height);
         EXPECT_EQ(got.addressWidth, c.expected.addressWidth) << c.width << "x" << c.height;
         EXPECT_EQ(got.browserWidth, c.expected.browserWidth) << c.width << "x" << c.height;
         EXPECT_EQ(got.browserHeight, c.expected.browserHeight) << c.width << "x" << c.height;
@@ -109,7 +109,7 @@ TEST(SafeBrowsing, FollowsOnlyWebAndEngineAddresses)
         {"httpx", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FollowsScheme(c.scheme), c.followed) << c.scheme;
+        EXPECT_EQ(followsScheme(c.scheme), c.followed) << c.scheme;
 }
 
 }  // namespace

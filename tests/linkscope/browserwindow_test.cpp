@@ -26,7 +26,7 @@
 #include "testendpoints.h"
 
 using browsertest::FakeEngine;
-using linkscope::frmBrowser;
+using linkscope::BrowserWindow;
 
 namespace {
 
@@ -44,7 +44,7 @@ class BrowserWindowTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> work_;
-    QPointer<frmBrowser> window_;
+    QPointer<BrowserWindow> window_;
     FakeEngine* engine_ = nullptr;
     QStringList captions_;  // every caption shown, in order
 
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(QDir::setCurrent(work_->path()));
         auto engine = std::make_unique<FakeEngine>();
         engine_ = engine.get();
-        window_ = new frmBrowser(std::move(engine), browsertest::hostsPerSite());
+        window_ = new BrowserWindow(std::move(engine), browsertest::hostsPerSite());
         window_->setAttribute(Qt::WA_DeleteOnClose);
         captions_.clear();
         connect(window_, &QWidget::windowTitleChanged, this, [this](const QString& caption) { captions_ << caption; });
@@ -124,7 +124,7 @@ private slots:
     {
         delete window_.data();
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<about::frmAbout*>(widget))
+            if (qobject_cast<about::AboutBox*>(widget))
                 delete widget;
         QDir::setCurrent(QDir::tempPath());
         work_.reset();
@@ -132,7 +132,7 @@ private slots:
 
     void startsAtTheStartingAddress()
     {
-        QCOMPARE(window_->StartingAddress, kStart);
+        QCOMPARE(window_->startingAddress, kStart);
         QCOMPARE(address()->currentText(), kStart);
         QCOMPARE(address()->count(), 1);
         QCOMPARE(address()->itemText(0), kStart);
@@ -185,7 +185,7 @@ private slots:
         clickToolbar(key.toLatin1().constData());
         QCOMPARE(engine_->calls, QStringList{call});
         QVERIFY(timer()->isActive());
-        if (engine_->busy) {
+        if (engine_->loading) {
             QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Working..."));
             engine_->finish(QStringLiteral("Arrived"), QStringLiteral("http://x.test/"));
             QTRY_VERIFY(!timer()->isActive());
@@ -393,12 +393,12 @@ private slots:
     {
         chooseMenu(QStringLiteral("HelpMenu"), QStringLiteral("AboutMenu"));
         chooseMenu(QStringLiteral("HelpMenu"), QStringLiteral("AboutMenu"));
-        QList<about::frmAbout*> boxes;
+        QList<about::AboutBox*> boxes;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<about::frmAbout*>(widget); box && box->isVisible())
+            if (auto* box = qobject_cast<about::AboutBox*>(widget); box && box->isVisible())
                 boxes << box;
         QCOMPARE(boxes.size(), 1);
-        about::frmAbout* box = boxes.first();
+        about::AboutBox* box = boxes.first();
         QCOMPARE(box->windowTitle(), QStringLiteral("About Linkscope"));
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.3"));
 #ifdef __linux__
@@ -421,13 +421,13 @@ private slots:
         bool aboutOpenAfterExit = false;
         bool windowClosedByExit = false;
         bool quitWhileAboutOpen = false;
-        QPointer<about::frmAbout> box;
+        QPointer<about::AboutBox> box;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { quitWhileAboutOpen = box && box->isVisible(); });
 
         QTimer::singleShot(0, this, [&] {
             chooseMenu(QStringLiteral("HelpMenu"), QStringLiteral("AboutMenu"));
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* found = qobject_cast<about::frmAbout*>(widget))
+                if (auto* found = qobject_cast<about::AboutBox*>(widget))
                     box = found;
             QApplication::setActiveWindow(window_);
             chooseMenu(QStringLiteral("File"), QStringLiteral("Exit"));

@@ -26,7 +26,7 @@ TEST_P(LinkscopeCommandLine, AnswersBeforeAnyWindow)
 {
     const CommandLineCase& c = GetParam();
     std::ostringstream out, err;
-    const auto code = linkscope::RunCommandLine(c.args, out, err, [&c](const char* name) {
+    const auto code = linkscope::runCommandLine(c.args, out, err, [&c](const char* name) {
         return std::string(name) == "DISPLAY" ? c.display : std::string();
     });
     EXPECT_EQ(code, c.code);

@@ -16,55 +16,55 @@ class FakeEngine : public linkscope::BrowserEngine {
 public:
     QWidget* view() override { return &view_; }
 
-    void Navigate(const QString& address) override
+    void navigate(const QString& address) override
     {
         calls << QStringLiteral("Navigate ") + address;
         if (refused.contains(address))
             throw std::invalid_argument("refused");
-        busy = true;
+        loading = true;
     }
-    void GoBack() override
+    void goBack() override
     {
         calls << QStringLiteral("GoBack");
         if (noHistory)
             throw std::runtime_error("no history");
     }
-    void GoForward() override
+    void goForward() override
     {
         calls << QStringLiteral("GoForward");
         if (noHistory)
             throw std::runtime_error("no history");
     }
-    void Refresh() override
+    void refresh() override
     {
         calls << QStringLiteral("Refresh");
-        busy = true;
+        loading = true;
     }
-    void Stop() override
+    void stop() override
     {
         calls << QStringLiteral("Stop");
-        if (busy) {
-            busy = false;
-            DownloadComplete();
+        if (loading) {
+            loading = false;
+            downloadComplete();
         }
     }
-    bool Busy() const override { return busy; }
-    QString LocationName() const override { return title; }
-    QString LocationURL() const override { return url; }
+    bool busy() const override { return loading; }
+    QString locationName() const override { return title; }
+    QString locationUrl() const override { return url; }
 
     // The load in progress ends with this page.
     void finish(const QString& pageTitle, const QString& pageUrl)
     {
-        busy = false;
+        loading = false;
         title = pageTitle;
         url = pageUrl;
-        DownloadComplete();
+        downloadComplete();
     }
 
     QStringList calls;
     QSet<QString> refused;  // addresses refused at once
     bool noHistory = false;
-    bool busy = false;
+    bool loading = false;  // a load is in progress
     QString title;
     QString url;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linkscope's window on the real engine, against pages this test serves on
-// 127.0.0.1: the caption and the address box after a load and after Stop,
+// 127.0.0.1: the caption and the address box after a load and after stop,
 // and the addresses it refuses to follow.
 #include <QApplication>
 #include <QComboBox>
@@ -27,7 +27,7 @@
 #include <unistd.h>
 #endif
 
-using linkscope::frmBrowser;
+using linkscope::BrowserWindow;
 using linkscope::Site;
 using linkscope::WebEngineBrowser;
 
@@ -139,7 +139,7 @@ class WebEngineTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> work_;
     std::unique_ptr<PageServer> server_;
-    QPointer<frmBrowser> window_;
+    QPointer<BrowserWindow> window_;
     WebEngineBrowser* engine_ = nullptr;
 
     QComboBox* address() { return window_->findChild<QComboBox*>(QStringLiteral("cboAddress")); }
@@ -160,7 +160,7 @@ private:
     }
 
     // Waits for the load the window started to settle: the busy watch off.
-    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!timer()->isActive() && !engine_->Busy(), kLoadTimeout); }
+    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!timer()->isActive() && !engine_->busy(), kLoadTimeout); }
 
 private slots:
     void init()
@@ -178,7 +178,7 @@ private slots:
 
         auto engine = std::make_unique<WebEngineBrowser>();
         engine_ = engine.get();
-        window_ = new frmBrowser(std::move(engine), endpoints);
+        window_ = new BrowserWindow(std::move(engine), endpoints);
         window_->resize(800, 600);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(address()->currentText(), server_->base() + QStringLiteral("/ti/"));
         QCOMPARE(address()->count(), 1);
 
-        // A page that never comes, typed without a scheme, then Stop.
+        // A page that never comes, typed without a scheme, then stop.
         bool loadEnded = false;
         connect(engine_->page(), &QWebEnginePage::loadingChanged, this, [&](const QWebEngineLoadingInfo& info) {
             if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
@@ -216,10 +216,10 @@ private slots:
         auto* toolbar = window_->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
         QWidget* stop = toolbar->widgetForAction(toolbar->findChild<QAction*>(QStringLiteral("Stop")));
         QTest::mouseClick(stop, Qt::LeftButton);
-        const QString bare = engine_->LocationName();
+        const QString bare = engine_->locationName();
         QCOMPARE(window_->windowTitle(), bare);
         QVERIFY(!timer()->isActive());
-        QVERIFY(!engine_->Busy());
+        QVERIFY(!engine_->busy());
 
         // The engine's own report of the halted load arrives later and
         // changes nothing.
@@ -246,7 +246,7 @@ private slots:
 
         // Typed: a file is not loaded.
         enterAddress(QStringLiteral("file:///etc/hostname"));
-        QVERIFY(!engine_->Busy());
+        QVERIFY(!engine_->busy());
         // Clicked: files, mail and unknown schemes go nowhere, pop-ups open
         // nothing. Then a web link on the same page, which the page follows
         // after all of them.
@@ -260,7 +260,7 @@ private slots:
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 
         QVERIFY2(external.opened.isEmpty(), qPrintable(external.opened.join(QLatin1Char(' '))));
-        QCOMPARE(engine_->LocationURL(), server_->base() + QStringLiteral("/second.htm"));
+        QCOMPARE(engine_->locationUrl(), server_->base() + QStringLiteral("/second.htm"));
         QStringList visited;
         for (const QWebEngineHistoryItem& item : engine_->page()->history()->items())
             visited << item.url().path();
@@ -292,8 +292,8 @@ void WebEngineTest::tipListOpensAsAPage()
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.data(), Qt::Key_F8);
     const QString pdf = server_->base() + QStringLiteral("/~u/ti/tips.pdf");
     QTRY_COMPARE_WITH_TIMEOUT(address()->currentText(), pdf, kLoadTimeout);
-    QCOMPARE(engine_->LocationURL(), pdf);
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Linkscope - ") + engine_->LocationName());
+    QCOMPARE(engine_->locationUrl(), pdf);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Linkscope - ") + engine_->locationName());
 }
 
 int main(int argc, char** argv)

@@ -98,7 +98,7 @@ QListWidget* openFileList(StartedProgram& w)
         return nullptr;
     press(w.get(), QKeyCombination(Qt::Key_F3));
     OpenFileWindow* open = w.files()->openFileWindow();
-    return open->isVisible() ? open->FileListing : nullptr;
+    return open->isVisible() ? open->fileListing : nullptr;
 }
 
 // Opens `name` from the Open File window: a click on the name, then Open.
@@ -109,7 +109,7 @@ void openFromList(StartedProgram& w, const QString& name)
     const auto found = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    QTest::mouseClick(w.files()->openFileWindow()->CommandLoad, Qt::LeftButton);
+    QTest::mouseClick(w.files()->openFileWindow()->openButton, Qt::LeftButton);
 }
 
 QStringList recentEntries(const MainForm* w)
@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
         QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("x+y"));
         QCOMPARE(QDir::current(), QDir(sets));
-        QCOMPARE(w.app()->masterList().MasterListCount, 1);
-        QCOMPARE(w.app()->masterList().MasterItems[1].Text, std::string("kept"));
+        QCOMPARE(w.app()->masterList().masterListCount, 1);
+        QCOMPARE(w.app()->masterList().masterItems[1].text, std::string("kept"));
         QCOMPARE(w.palettes()->customCommands().entries(), std::vector<std::string>{"mine("});
 
         // File > Open lists the set's folder.
@@ -209,12 +209,12 @@ private slots:
         QCOMPARE(w->windowTitle(), caption);
         // The working folder stays where Barwright started (never /dev).
         QCOMPARE(QDir::current(), QDir(w.folder()));
-        QCOMPARE(w->state().Set.MenuCount, 0);
+        QCOMPARE(w->state().set.menuCount, 0);
         QCOMPARE(menuNameBox(w)->text(), QString());
         // The window works as ever: a name typed is a menu.
         enter(menuNameBox(w), QStringLiteral("New"));
         clickInto(itemBox(w, 1));
-        QCOMPARE(w->state().Set.MenuCount, 1);
+        QCOMPARE(w->state().set.menuCount, 1);
     }
 
     // File > "Change Folder...": Open File and Save As list the chosen
@@ -246,21 +246,21 @@ private slots:
         QCOMPARE(listed(list), QStringList{QStringLiteral("away.dat")});
         openFromList(w, QStringLiteral("away.dat"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - away.dat"));
-        QVERIFY(w->state().Set.MenuCount > 0);
+        QVERIFY(w->state().set.menuCount > 0);
 
         // Save As writes into the chosen folder.
         QVERIFY(backToMain(w));
         press(w.get(), QKeyCombination(Qt::Key_F4));
         SaveAsWindow* save = w.files()->saveAsWindow();
         QVERIFY(save->isVisible());
-        QCOMPARE(listed(save->FileListing), QStringList{QStringLiteral("away.dat")});
+        QCOMPARE(listed(save->fileListing), QStringList{QStringLiteral("away.dat")});
         QVERIFY(QTest::qWaitForWindowActive(save));
-        clickInto(save->FileNameTxt);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save->FileNameTxt));
+        clickInto(save->fileNameBox);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save->fileNameBox));
         press(save, QKeyCombination(Qt::ControlModifier, Qt::Key_A));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("copy"));
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("copy"));
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("copy"));
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(QFile::exists(QDir(there).filePath(QStringLiteral("copy.dat"))));
         QVERIFY(!QFile::exists(QDir(start).filePath(QStringLiteral("copy.dat"))));
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - copy.dat"));
@@ -274,8 +274,8 @@ private slots:
         // While the edit screen has the set, neither entry acts.
         QVERIFY(!entryOf(w, "ChangeFolderMenu")->isEnabled());
         QVERIFY(!menuOf(w, "RecentSetsMenu")->isEnabled());
-        clickInto(screen.MoveItem[1]);
-        QTest::mouseClick(screen.InsertMasterCmd, Qt::LeftButton);
+        clickInto(screen.itemBoxes[1]);
+        QTest::mouseClick(screen.toMasterButton, Qt::LeftButton);
         QVERIFY(QFile::exists(QDir(start).filePath(QStringLiteral("master.txt"))));
         QCOMPARE(readFile(QDir(there).filePath(QStringLiteral("master.txt"))),
                  QByteArray("\"theirs\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
@@ -320,8 +320,8 @@ private slots:
             press(w.get(), QKeyCombination(Qt::Key_F4));
             SaveAsWindow* save = w.files()->saveAsWindow();
             QVERIFY(QTest::qWaitForWindowActive(save));
-            clickInto(save->FileNameTxt);
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save->FileNameTxt));
+            clickInto(save->fileNameBox);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save->fileNameBox));
             press(save, QKeyCombination(Qt::ControlModifier, Qt::Key_A));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("saved"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -404,7 +404,7 @@ private slots:
                                   "Toolbar Preview", "Barwright User Guide", "About Barwright"})
             QVERIFY2(seen.contains(QLatin1String(title)), title);
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<about::frmAbout*>(window))
+            if (qobject_cast<about::AboutBox*>(window))
                 window->close();
     }
 };

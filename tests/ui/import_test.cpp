@@ -85,7 +85,7 @@ private slots:
             StartedProgram w;
             QVERIFY(w.open());
             const QString name = QStringLiteral("tb.89p");
-            QVERIFY(WriteProgramFile((w.folder() + "/" + name).toStdString(), "tb", ProgramLines(worked(), kind))
+            QVERIFY(writeProgramFile((w.folder() + "/" + name).toStdString(), "tb", programLines(worked(), kind))
                         .status == ExportStatus::Written);
             typeOldSet(w);
             QVERIFY(itemBox(w, 2)->hasFocus());
@@ -103,23 +103,23 @@ private slots:
             QCOMPARE(asked, QStringLiteral("Save changes to the menu set?"));
             QVERIFY2(script.unexpected.isEmpty(), qPrintable(script.unexpected.join(", ")));
 
-            const MenuSet& set = w->state().Set;
-            QCOMPARE(set.MenuCount, 2);
+            const MenuSet& set = w->state().set;
+            QCOMPARE(set.menuCount, 2);
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - tb.89p"));
             QVERIFY(kindButton(w, static_cast<int>(kind))->isChecked());
-            QCOMPARE(w->state().Kind, kind);
+            QCOMPARE(w->state().kind, kind);
             QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
             QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("x+y"));
             QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("sq"));
             QCOMPARE(program(*w), toGlyphs(buildProgram(worked(), kind)));
             // What the kind carries: Zentab every description, EQW the first.
-            const std::string second = set.Menus[1].Descriptions[1][2];
-            const std::string first = set.Menus[1].Descriptions[1][1];
+            const std::string second = set.menus[1].descriptions[1][2];
+            const std::string first = set.menus[1].descriptions[1][1];
             QCOMPARE(second, std::string(kind == ToolbarKind::Zentab ? "sum" : ""));
             QCOMPARE(first, std::string(kind == ToolbarKind::Standard ? "" : "a+b"));
             // Save As proposes the file's name.
             w.files()->showSaveAs();
-            QCOMPARE(w.files()->saveAsWindow()->FileNameTxt->text(), QStringLiteral("tb"));
+            QCOMPARE(w.files()->saveAsWindow()->fileNameBox->text(), QStringLiteral("tb"));
         }
     }
 
@@ -134,7 +134,7 @@ private slots:
         other.write(":():Prgm:Disp \"hello\":EndPrgm");
         other.close();
         typeOldSet(w);
-        const MenuSet before = w->state().Set;
+        const MenuSet before = w->state().set;
         const QString programBefore = program(*w);
 
         ModalScript script;
@@ -148,8 +148,8 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("Could not import the program from \"other.txt\"")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("not a toolbar program")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("unchanged")), qPrintable(told));
-        QCOMPARE(w->state().Set.MenuCount, before.MenuCount);
-        QCOMPARE(w->state().Set.Menus[1], before.Menus[1]);
+        QCOMPARE(w->state().set.menuCount, before.menuCount);
+        QCOMPARE(w->state().set.menus[1], before.menus[1]);
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(kindButton(w, 1)->isChecked());
         QCOMPARE(program(*w), programBefore);
@@ -164,18 +164,18 @@ private slots:
         StartedProgram w;
         QVERIFY(w.open());
         MenuSet high = worked();
-        high.Menus[2].Items[3] = "\x80\xA8\xBB\xB4";  // calculator symbols, the separator among them
-        high.Menus[2].Descriptions[3][5] = "\x8F\xFF";
+        high.menus[2].items[3] = "\x80\xA8\xBB\xB4";  // calculator symbols, the separator among them
+        high.menus[2].descriptions[3][5] = "\x8F\xFF";
 
         struct Case {
             const char* what;
             std::function<void()> put;
             ToolbarKind kind;
         };
-        const std::string zentab = GenerateZentabMatrix(high);
-        const std::string eqw = GenerateEqwToolbar(high);
+        const std::string zentab = generateZentabMatrix(high);
+        const std::string eqw = generateEqwToolbar(high);
         const Case cases[] = {
-            {"our bytes", [&] { CopyCalcBytes(zentab); }, ToolbarKind::Zentab},
+            {"our bytes", [&] { copyCalcBytes(zentab); }, ToolbarKind::Zentab},
             {"Windows-1252 text", [&] { QApplication::clipboard()->setText(toClipboardText(eqw)); },
              ToolbarKind::Eqw},
         };
@@ -186,14 +186,14 @@ private slots:
             clickMenuEntry(w.get(), menuOf(w, "CalculatorMenubar"), entryOf(w, "importClipboardMenu"));
             QTRY_COMPARE(discard.all.size(), std::size_t{1});
             QCOMPARE(discard.shown.text, QStringLiteral("Save changes to the menu set?"));
-            QCOMPARE(w->state().Kind, c.kind);
+            QCOMPARE(w->state().kind, c.kind);
             QVERIFY2(kindButton(w, static_cast<int>(c.kind))->isChecked(), c.what);
             QCOMPARE(program(*w), toGlyphs(buildProgram(high, c.kind)));
             QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
             QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alg"));
             clickMenuEntry(w.get(), menuOf(w, "FileMenubar"), entryOf(w, "NewMenubar"));  // File > New for the next case
             QTRY_COMPARE(discard.all.size(), std::size_t{2});
-            QCOMPARE(w->state().Set.MenuCount, 0);
+            QCOMPARE(w->state().set.menuCount, 0);
             // The question closed: the main window is active again, as a
             // window manager makes it.
             w->activateWindow();
@@ -211,7 +211,7 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("from the clipboard")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("does not begin with \"()\" and \"Prgm\"")), qPrintable(told));
         QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Old"));
-        QCOMPARE(QString::fromStdString(w->state().Set.Menus[1].Title), QStringLiteral("Old"));
+        QCOMPARE(QString::fromStdString(w->state().set.menus[1].title), QStringLiteral("Old"));
     }
 
     // The entries are on the menus with their shortcut; while the edit

@@ -151,7 +151,7 @@ private:
 // The View entries start-up leaves enabled on the screen the window shows on.
 inline StartupEntries startupEntriesHere(const QWidget* w)
 {
-    return StartupEntriesFor(PixelsToTwips(w->screen()->geometry().height(), w->logicalDpiY()));
+    return startupEntriesFor(pixelsToTwips(w->screen()->geometry().height(), w->logicalDpiY()));
 }
 
 // The entry "View Descriptions" as a small screen leaves it (the test

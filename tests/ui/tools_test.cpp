@@ -144,10 +144,10 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key_F3);
         OpenFileWindow* open = w.files()->openFileWindow();
         QTRY_VERIFY(open->isVisible());
-        const auto found = open->FileListing->findItems(QStringLiteral("worked.dat"), Qt::MatchExactly);
+        const auto found = open->fileListing->findItems(QStringLiteral("worked.dat"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        open->FileListing->setCurrentItem(found.first());
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        open->fileListing->setCurrentItem(found.first());
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - worked.dat"));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(bytes.startsWith("**TI89**"));
         QVERIFY(bytes.contains("zq9"));
         QVERIFY(bytes.contains("Trig"));
-        QCOMPARE(w->state().Set.Menus[1].Items[3], std::string("zq9"));
+        QCOMPARE(w->state().set.menus[1].items[3], std::string("zq9"));
     }
 
     void aboutShowsBarwrightsVersionAndOutlivesTheMainWindow()
@@ -180,9 +180,9 @@ private slots:
         StartedProgram w;
         QVERIFY(w.open());
         entryOf(w, "aboutmenu")->trigger();
-        about::frmAbout* box = nullptr;
+        about::AboutBox* box = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<about::frmAbout*>(top); found && found->isVisible())
+            if (auto* found = qobject_cast<about::AboutBox*>(top); found && found->isVisible())
                 box = found;
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("About Barwright"));
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(w->isEnabled());
 
         // The main window closes; the about box stays on its own.
-        QPointer<about::frmAbout> alive(box);
+        QPointer<about::AboutBox> alive(box);
         w->close();
         QVERIFY(!w->isVisible());
         QVERIFY(alive && alive->isVisible());

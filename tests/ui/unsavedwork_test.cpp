@@ -44,9 +44,9 @@ namespace {
 MenuSet oneMenu(const std::string& title)
 {
     MenuSet set;
-    set.Menus[1].Title = title;
-    set.Menus[1].Items[1] = "x";
-    set.MenuCount = 1;
+    set.menus[1].title = title;
+    set.menus[1].items[1] = "x";
+    set.menuCount = 1;
     return set;
 }
 
@@ -94,16 +94,16 @@ Q_DECLARE_METATYPE(Road)
 class UnsavedWorkTest : public QObject {
     Q_OBJECT
 
-    StartedProgram w;
+    StartedProgram w_;
 
     void openFile(const QString& name)
     {
-        entryOf(w, "OpenFileMenu")->trigger();
-        OpenFileWindow* open = w.files()->openFileWindow();
-        const auto found = open->FileListing->findItems(name, Qt::MatchExactly);
+        entryOf(w_, "OpenFileMenu")->trigger();
+        OpenFileWindow* open = w_.files()->openFileWindow();
+        const auto found = open->fileListing->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
-        open->FileListing->setCurrentItem(found.first());
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        open->fileListing->setCurrentItem(found.first());
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
     }
 
     // Takes the road; returns whether the set went (or the program would end).
@@ -112,14 +112,14 @@ class UnsavedWorkTest : public QObject {
         switch (road) {
         case Road::NewByKey:
             pressInFocus(Qt::Key_F2);
-            return w->state().Set.MenuCount == 0 && w->windowTitle() == QStringLiteral("Barwright");
+            return w_->state().set.menuCount == 0 && w_->windowTitle() == QStringLiteral("Barwright");
         case Road::OpenAnotherFile:
             openFile(QStringLiteral("other.dat"));
-            return w->windowTitle() == QStringLiteral("Barwright - other.dat");
+            return w_->windowTitle() == QStringLiteral("Barwright - other.dat");
         case Road::CloseBox:
-            return w->close();
+            return w_->close();
         case Road::SessionEnd:
-            return w->endOfSession(true);
+            return w_->endOfSession(true);
         }
         return false;
     }
@@ -129,12 +129,12 @@ private slots:
     {
         StartedProgram::Start start;
         start.screenHeightTwips = kLargeScreenTwips;  // no palette windows
-        start.files = {{QStringLiteral("other.dat"), QByteArray::fromStdString(WriteMenuSet(oneMenu("Other")))},
-                       {QStringLiteral("mine.dat"), QByteArray::fromStdString(WriteMenuSet(oneMenu("Mine")))}};
-        QVERIFY(w.open(start));
+        start.files = {{QStringLiteral("other.dat"), QByteArray::fromStdString(writeMenuSet(oneMenu("Other")))},
+                       {QStringLiteral("mine.dat"), QByteArray::fromStdString(writeMenuSet(oneMenu("Mine")))}};
+        QVERIFY(w_.open(start));
     }
 
-    void cleanup() { w.reset(); }
+    void cleanup() { w_.reset(); }
 
     void everyRoadAsksOnlyWhenTheSetChanged_data()
     {
@@ -164,8 +164,8 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, goes);
         openFile(QStringLiteral("mine.dat"));
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Mine"));
-        typeKeys(itemBox(w, 2), change ? QStringLiteral("typed") : QString());
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("Mine"));
+        typeKeys(itemBox(w_, 2), change ? QStringLiteral("typed") : QString());
         const QByteArray mineBefore = test::readWorkFile(QStringLiteral("mine.dat"));
 
         std::vector<test::Shown> asked;
@@ -196,17 +196,17 @@ private slots:
         const QByteArray mineAfter = test::readWorkFile(QStringLiteral("mine.dat"));
         if (answer == QMessageBox::Save) {
             MenuSet expected = oneMenu("Mine");
-            expected.Menus[1].Items[2] = "typed";
-            QCOMPARE(mineAfter, QByteArray::fromStdString(WriteMenuSet(expected)));
+            expected.menus[1].items[2] = "typed";
+            QCOMPARE(mineAfter, QByteArray::fromStdString(writeMenuSet(expected)));
         } else {
             QCOMPARE(mineAfter, mineBefore);
         }
         if (!goes) {
             // Cancel changes nothing: the window, the set and the box stay.
-            QVERIFY(w->isVisible());
-            QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
-            QCOMPARE(itemBox(w, 2)->text(), QStringLiteral("typed"));
-            QVERIFY(w->state().setChanged());
+            QVERIFY(w_->isVisible());
+            QCOMPARE(w_->windowTitle(), QStringLiteral("Barwright - mine.dat"));
+            QCOMPARE(itemBox(w_, 2)->text(), QStringLiteral("typed"));
+            QVERIFY(w_->state().setChanged());
         }
     }
 
@@ -214,20 +214,20 @@ private slots:
     // once the set is written the road goes on.
     void saveWithoutAFileAsksForTheName()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         ModalScript script;
         script.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
         script.then<SaveAsWindow>([](SaveAsWindow* save) {
-            test::typeInto(save->FileNameTxt, QStringLiteral("fresh"));
-            QTest::mouseClick(save->Command1, Qt::LeftButton);
+            test::typeInto(save->fileNameBox, QStringLiteral("fresh"));
+            QTest::mouseClick(save->saveButton, Qt::LeftButton);
         });
-        QVERIFY(w->close());
+        QVERIFY(w_->close());
         QVERIFY(script.done());
         QVERIFY(script.unexpected.isEmpty());
-        QCOMPARE(test::readWorkFile(QStringLiteral("fresh.dat")), QByteArray::fromStdString(WriteMenuSet([] {
+        QCOMPARE(test::readWorkFile(QStringLiteral("fresh.dat")), QByteArray::fromStdString(writeMenuSet([] {
                      MenuSet s;
-                     s.Menus[1].Title = "Fresh";
-                     s.MenuCount = 1;
+                     s.menus[1].title = "Fresh";
+                     s.menuCount = 1;
                      return s;
                  }())));
     }
@@ -236,50 +236,50 @@ private slots:
     // program stays open with the set as it was.
     void aSaveNotMadeKeepsTheProgramOpen()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         {
             ModalScript script;
             script.then<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
-            script.then<SaveAsWindow>([](SaveAsWindow* save) { QTest::mouseClick(save->ExitLoad, Qt::LeftButton); });
-            QVERIFY(!w->close());
+            script.then<SaveAsWindow>([](SaveAsWindow* save) { QTest::mouseClick(save->cancelButton, Qt::LeftButton); });
+            QVERIFY(!w_->close());
             QVERIFY(script.done());
         }
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->state().Set.Menus[1].Title, std::string("Fresh"));
+        QVERIFY(w_->isVisible());
+        QCOMPARE(w_->state().set.menus[1].title, std::string("Fresh"));
 
         // A file whose menu 1 has no name, with menu 2 edited: Save is refused.
         MenuSet unnamed = oneMenu("");
-        unnamed.Menus[2].Title = "Two";
-        unnamed.MenuCount = 2;
-        test::writeWorkFile(QStringLiteral("unnamed.dat"), WriteMenuSet(unnamed));
+        unnamed.menus[2].title = "Two";
+        unnamed.menuCount = 2;
+        test::writeWorkFile(QStringLiteral("unnamed.dat"), writeMenuSet(unnamed));
         {
             BoxAnswerer discard(QMessageBox::Discard);
             openFile(QStringLiteral("unnamed.dat"));
         }
-        typeKeys(menuNameBox(w), QString());
+        typeKeys(menuNameBox(w_), QString());
         pressInFocus(Qt::Key_F6);
-        QCOMPARE(w->state().Set.CurrentMenu, 2);
-        typeKeys(itemBox(w, 1), QStringLiteral("i"));
+        QCOMPARE(w_->state().set.currentMenu, 2);
+        typeKeys(itemBox(w_, 1), QStringLiteral("i"));
         BoxAnswerer answerer(QMessageBox::Save);
-        QVERIFY(!w->close());
+        QVERIFY(!w_->close());
         QCOMPARE(answerer.all.size(), std::size_t(2));
         QCOMPARE(answerer.all[0].text, kQuestion);
         QCOMPARE(answerer.all[1].text, QString::fromUtf8(kNothingSavedNoName));
-        QVERIFY(w->isVisible());
-        QCOMPARE(test::readWorkFile(QStringLiteral("unnamed.dat")), QByteArray::fromStdString(WriteMenuSet(unnamed)));
+        QVERIFY(w_->isVisible());
+        QCOMPARE(test::readWorkFile(QStringLiteral("unnamed.dat")), QByteArray::fromStdString(writeMenuSet(unnamed)));
     }
 
     // Once the logout's question let the set go, closing asks no more.
     void afterTheLogoutsAnswerTheWindowClosesUnasked()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         {
             BoxAnswerer discard(QMessageBox::Discard);
-            QVERIFY(w->endOfSession(true));
+            QVERIFY(w_->endOfSession(true));
             QCOMPARE(discard.all.size(), std::size_t(1));
         }
         BoxAnswerer none(QMessageBox::Cancel);
-        QVERIFY(w->close());
+        QVERIFY(w_->close());
         QVERIFY(none.all.empty());
     }
 
@@ -287,33 +287,33 @@ private slots:
     // in a box being typed in and the entry shows it.
     void saveWritesTheSetsOwnFile()
     {
-        const QKeySequence key = entryOf(w, "SaveMenu")->shortcut();
+        const QKeySequence key = entryOf(w_, "SaveMenu")->shortcut();
         QVERIFY(!key.isEmpty());
-        QCOMPARE(entryOf(w, "SaveMenu")->text(), QStringLiteral("Save"));
-        QVERIFY(menuOf(w, "FileMenubar")->actions().contains(entryOf(w, "SaveMenu")));
-        for (const QAction* other : w->findChildren<QAction*>())
-            QVERIFY2(other == entryOf(w, "SaveMenu") || other->shortcut() != key, qPrintable(other->objectName()));
-        QCOMPARE(entryOf(w, "ViewSymbolsMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(entryOf(w_, "SaveMenu")->text(), QStringLiteral("Save"));
+        QVERIFY(menuOf(w_, "FileMenubar")->actions().contains(entryOf(w_, "SaveMenu")));
+        for (const QAction* other : w_->findChildren<QAction*>())
+            QVERIFY2(other == entryOf(w_, "SaveMenu") || other->shortcut() != key, qPrintable(other->objectName()));
+        QCOMPARE(entryOf(w_, "ViewSymbolsMenu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
 
         openFile(QStringLiteral("mine.dat"));
-        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
+        typeKeys(itemBox(w_, 2), QStringLiteral("typed"));
         {
             BoxAnswerer none(QMessageBox::Ok);
             QTest::keySequence(QApplication::focusWidget(), key);
             QVERIFY(none.all.empty());
         }
         MenuSet expected = oneMenu("Mine");
-        expected.Menus[1].Items[2] = "typed";
-        QCOMPARE(test::readWorkFile(QStringLiteral("mine.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
-        QVERIFY(!w->state().setChanged());
-        QVERIFY(!w.files()->saveAsWindow()->isVisible());
+        expected.menus[1].items[2] = "typed";
+        QCOMPARE(test::readWorkFile(QStringLiteral("mine.dat")), QByteArray::fromStdString(writeMenuSet(expected)));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Barwright - mine.dat"));
+        QVERIFY(!w_->state().setChanged());
+        QVERIFY(!w_.files()->saveAsWindow()->isVisible());
 
         // After New there is no file: Save opens Save As.
         pressInFocus(Qt::Key_F2);
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         QTest::keySequence(QApplication::focusWidget(), key);
-        QVERIFY(w.files()->saveAsWindow()->isVisible());
+        QVERIFY(w_.files()->saveAsWindow()->isVisible());
     }
 
     // Save As onto another set's file asks first (No by default); onto the
@@ -322,34 +322,34 @@ private slots:
     {
         const QByteArray otherBefore = test::readWorkFile(QStringLiteral("other.dat"));
         openFile(QStringLiteral("mine.dat"));
-        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
-        entryOf(w, "SaveAsMenu")->trigger();
-        SaveAsWindow* save = w.files()->saveAsWindow();
-        test::typeInto(save->FileNameTxt, QStringLiteral("other"));
+        typeKeys(itemBox(w_, 2), QStringLiteral("typed"));
+        entryOf(w_, "SaveAsMenu")->trigger();
+        SaveAsWindow* save = w_.files()->saveAsWindow();
+        test::typeInto(save->fileNameBox, QStringLiteral("other"));
         {
             BoxAnswerer no(QMessageBox::No);
-            QTest::mouseClick(save->Command1, Qt::LeftButton);
+            QTest::mouseClick(save->saveButton, Qt::LeftButton);
             QCOMPARE(no.all.size(), std::size_t(1));
             QCOMPARE(no.all[0].text, QStringLiteral("other.dat already exists. Replace it?"));
             QCOMPARE(no.all[0].defaultButton, QMessageBox::No);
         }
         QCOMPARE(test::readWorkFile(QStringLiteral("other.dat")), otherBefore);
         QVERIFY(save->isVisible());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - mine.dat"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Barwright - mine.dat"));
         {
             BoxAnswerer yes(QMessageBox::Yes);
-            QTest::mouseClick(save->Command1, Qt::LeftButton);
+            QTest::mouseClick(save->saveButton, Qt::LeftButton);
             QCOMPARE(yes.all.size(), std::size_t(1));
         }
         QVERIFY(test::readWorkFile(QStringLiteral("other.dat")) != otherBefore);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Barwright - other.dat"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Barwright - other.dat"));
 
         // Now other.dat is the set's own file: replaced without a question.
-        typeKeys(itemBox(w, 3), QStringLiteral("more"));
-        entryOf(w, "SaveAsMenu")->trigger();
-        test::typeInto(save->FileNameTxt, QStringLiteral("other"));
+        typeKeys(itemBox(w_, 3), QStringLiteral("more"));
+        entryOf(w_, "SaveAsMenu")->trigger();
+        test::typeInto(save->fileNameBox, QStringLiteral("other"));
         BoxAnswerer none(QMessageBox::No);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(none.all.empty());
         QVERIFY(test::readWorkFile(QStringLiteral("other.dat")).contains("more"));
     }
@@ -368,16 +368,16 @@ private slots:
         test::writeWorkFile(ended, "\"half");
         test::writeWorkFile(running, "\"half");
         openFile(QStringLiteral("mine.dat"));
-        entryOf(w, "OpenFileMenu")->trigger();
-        entryOf(w, "SaveAsMenu")->trigger();
-        for (QListWidget* list : {w.files()->openFileWindow()->FileListing, w.files()->saveAsWindow()->FileListing}) {
+        entryOf(w_, "OpenFileMenu")->trigger();
+        entryOf(w_, "SaveAsMenu")->trigger();
+        for (QListWidget* list : {w_.files()->openFileWindow()->fileListing, w_.files()->saveAsWindow()->fileListing}) {
             QStringList listed;
             for (int r = 0; r < list->count(); ++r)
                 listed << list->item(r)->text();
             QCOMPARE(listed, (QStringList{QStringLiteral("mine.dat"), QStringLiteral("other.dat")}));
         }
-        typeKeys(itemBox(w, 2), QStringLiteral("typed"));
-        QTest::keySequence(QApplication::focusWidget(), entryOf(w, "SaveMenu")->shortcut());
+        typeKeys(itemBox(w_, 2), QStringLiteral("typed"));
+        QTest::keySequence(QApplication::focusWidget(), entryOf(w_, "SaveMenu")->shortcut());
         QVERIFY(test::readWorkFile(QStringLiteral("mine.dat")).contains("typed"));
         QVERIFY(!QFile::exists(ended));
         QVERIFY(QFile::exists(running));
@@ -387,17 +387,17 @@ private slots:
     // ".hidden" would save as the nameless hidden file ".dat".
     void saveAsRefusesANameWithNothingBeforeItsDot()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
-        entryOf(w, "SaveAsMenu")->trigger();
-        SaveAsWindow* save = w.files()->saveAsWindow();
-        test::typeInto(save->FileNameTxt, QStringLiteral(".hidden"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
+        entryOf(w_, "SaveAsMenu")->trigger();
+        SaveAsWindow* save = w_.files()->saveAsWindow();
+        test::typeInto(save->fileNameBox, QStringLiteral(".hidden"));
         BoxAnswerer ok(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QCOMPARE(ok.all.size(), std::size_t(1));
         QVERIFY2(ok.all[0].text.contains(QStringLiteral("no name before its first")), qPrintable(ok.all[0].text));
         QVERIFY(!QFile::exists(QStringLiteral(".dat")));
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral(".hidden"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Barwright"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral(".hidden"));
+        QCOMPARE(w_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(save->isVisible());
     }
 
@@ -413,16 +413,16 @@ private slots:
     void copyingTakesWhatWasJustTyped()
     {
         QFETCH(int, how);
-        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
-        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
-        typeKeys(itemBox(w, 1), QStringLiteral("sin("));
-        typeKeys(itemBox(w, 2), QStringLiteral("cos("));  // still in the box
+        QTest::mouseClick(kindButton(w_, 1), Qt::LeftButton);
+        typeKeys(menuNameBox(w_), QStringLiteral("Calc"));
+        typeKeys(itemBox(w_, 1), QStringLiteral("sin("));
+        typeKeys(itemBox(w_, 2), QStringLiteral("cos("));  // still in the box
         if (how == 0)
             pressInFocus(Qt::Key_F7);
         else if (how == 1)
-            entryOf(w, "clipboardmenubar")->trigger();
+            entryOf(w_, "clipboardmenubar")->trigger();
         else
-            QTest::mouseClick(copyButton(w), Qt::LeftButton);
+            QTest::mouseClick(copyButton(w_), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral(":():Prgm:Custom:Title\"Calc\":Item\"sin(\":Item\"cos(\":EndCustm:CustmOn:EndPrgm"));
     }
@@ -430,11 +430,11 @@ private slots:
     // With the focus in the program box, its hand edits go as they stand.
     void handEditsInTheProgramBoxAreCopiedAsTheyStand()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
-        clickInto(programBox(w)->viewport());
+        typeKeys(menuNameBox(w_), QStringLiteral("Calc"));
+        clickInto(programBox(w_)->viewport());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!!"));
-        const QString edited = programBox(w)->toPlainText();
+        const QString edited = programBox(w_)->toPlainText();
         QVERIFY(edited.endsWith(QStringLiteral("!!")));
         pressInFocus(Qt::Key_F7);
         QCOMPARE(QApplication::clipboard()->text(), edited);
@@ -467,9 +467,9 @@ private slots:
         QFETCH(QString, way);
         QFETCH(QString, text);
         QFETCH(QString, prompt);
-        typeKeys(menuNameBox(w), QStringLiteral("Calc"));
-        typeKeys(itemBox(w, 2), QStringLiteral("item"));
-        auto* target = w->findChild<QLineEdit*>(box);
+        typeKeys(menuNameBox(w_), QStringLiteral("Calc"));
+        typeKeys(itemBox(w_, 2), QStringLiteral("item"));
+        auto* target = w_->findChild<QLineEdit*>(box);
         QVERIFY(target);
         typeKeys(target, QStringLiteral("ok"));
         const QString before = target->text();
@@ -487,7 +487,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(target->text(), before);
-        QCOMPARE(promptLine(w)->text(), prompt);
+        QCOMPARE(promptLine(w_)->text(), prompt);
         // What the calculator has still comes in.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("z"));
         QCOMPARE(target->text(), QString(before).insert(cursor, QLatin1Char('z')));
@@ -498,21 +498,21 @@ private slots:
     // quote in it can still be edited, only a new quote is refused.
     void quotesAlreadyThereStayEditable()
     {
-        test::writeWorkFile(QStringLiteral("quoted.dat"), WriteMenuSet(oneMenu("say \"hi")));
+        test::writeWorkFile(QStringLiteral("quoted.dat"), writeMenuSet(oneMenu("say \"hi")));
         MenuSet read;
-        QVERIFY(ReadMenuSetFile("quoted.dat", read));
+        QVERIFY(readMenuSetFile("quoted.dat", read));
         openFile(QStringLiteral("quoted.dat"));
-        QCOMPARE(bytesOf(menuNameBox(w)), read.Menus[1].Title);
+        QCOMPARE(bytesOf(menuNameBox(w_)), read.menus[1].title);
 
-        SetCalcText(menuNameBox(w), QStringLiteral("say \"hi"));
-        typeKeys(menuNameBox(w), QString());
+        setCalcText(menuNameBox(w_), QStringLiteral("say \"hi"));
+        typeKeys(menuNameBox(w_), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         sendKeys(QStringLiteral("!\""));
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("say \"hi!"));
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("say \"hi!"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("ay \"hi"));
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("ay \"hi"));
     }
 
     // Last: a program that ended its event loop asks no more questions
@@ -520,25 +520,25 @@ private slots:
     // File > Exit asks too; Cancel keeps the program running.
     void exitAsksAndCancelKeepsTheProgram()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         BoxAnswerer cancel(QMessageBox::Cancel);
-        QTimer::singleShot(0, entryOf(w, "ExitMenubar"), &QAction::trigger);
-        QTimer::singleShot(500, w.get(), [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(0, entryOf(w_, "ExitMenubar"), &QAction::trigger);
+        QTimer::singleShot(500, w_.get(), [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(cancel.all.size(), std::size_t(1));
         QCOMPARE(cancel.all[0].text, kQuestion);
-        QVERIFY(w->isVisible());
+        QVERIFY(w_->isVisible());
     }
 
     void exitAfterDiscardEnds()
     {
-        typeKeys(menuNameBox(w), QStringLiteral("Fresh"));
+        typeKeys(menuNameBox(w_), QStringLiteral("Fresh"));
         BoxAnswerer discard(QMessageBox::Discard);
-        QTimer::singleShot(0, entryOf(w, "ExitMenubar"), &QAction::trigger);
-        QTimer::singleShot(5000, w.get(), [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(0, entryOf(w_, "ExitMenubar"), &QAction::trigger);
+        QTimer::singleShot(5000, w_.get(), [] { QCoreApplication::exit(7); });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(discard.all.size(), std::size_t(1));
-        QVERIFY(!w->isVisible());
+        QVERIFY(!w_->isVisible());
     }
 
 private:

@@ -68,9 +68,9 @@ class WindowsTest : public QObject {
     QString pressSystemInfo()
     {
         entryOf(main_, "aboutmenu")->trigger();
-        about::frmAbout* box = nullptr;
+        about::AboutBox* box = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* about = qobject_cast<about::frmAbout*>(w); about && about->isVisible())
+            if (auto* about = qobject_cast<about::AboutBox*>(w); about && about->isVisible())
                 box = about;
         if (!box)
             return QStringLiteral("<no about box>");
@@ -110,7 +110,7 @@ private slots:
         MenuSet expected;
         ReadMenuSet(std::string_view(set.constData(), static_cast<std::size_t>(set.size())), expected);
         QVERIFY(expected.MenuCount > 0);
-        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(expected));
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), generateZentabMatrix(expected));
     }
 
     void saveAsRefusesNamesWindowsReserves_data()
@@ -152,7 +152,7 @@ private slots:
         MenuSet first;
         first.MenuCount = 1;
         first.Menus[1].Title = "Calc";
-        QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(WriteMenuSet(first)));
+        QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(writeMenuSet(first)));
 
         // Saved again over the old file: the new set, whole, and no file
         // left beside it.
@@ -160,7 +160,7 @@ private slots:
         main_->storeCurrentMenu();
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
         first.Menus[1].Title = "Calculus";
-        QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(WriteMenuSet(first)));
+        QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(writeMenuSet(first)));
         // The temporaries' names begin with a dot, which Wine shows as
         // hidden; settings.ini is the test's own (the recent sets).
         QStringList files = QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -6,22 +6,22 @@
 
 namespace barwright {
 
-std::string WindowCaption(const std::string& fileName)
+std::string windowCaption(const std::string& fileName)
 {
     return fileName.empty() ? std::string("Barwright") : "Barwright - " + fileName;
 }
 
-bool SameStoredSet(const MenuSet& a, const MenuSet& b)
+bool sameStoredSet(const MenuSet& a, const MenuSet& b)
 {
-    if (a.MenuCount != b.MenuCount)
+    if (a.menuCount != b.menuCount)
         return false;
-    for (int m = 1; m <= a.MenuCount && m <= kMaxMenus; ++m)
-        if (!(a.Menus[m] == b.Menus[m]))
+    for (int m = 1; m <= a.menuCount && m <= kMaxMenus; ++m)
+        if (!(a.menus[m] == b.menus[m]))
             return false;
     return true;
 }
 
-bool AddsDoubleQuote(std::string_view before, std::string_view after)
+bool addsDoubleQuote(std::string_view before, std::string_view after)
 {
     const auto quotes = [](std::string_view s) { return std::count(s.begin(), s.end(), '"'); };
     return quotes(after) > quotes(before);
@@ -29,43 +29,43 @@ bool AddsDoubleQuote(std::string_view before, std::string_view after)
 
 void EditorState::clearMenuSet()
 {
-    Set.clear();
+    set.clear();
     setKeptIn({});
 }
 
 bool EditorState::setChanged() const
 {
-    return !SameStoredSet(Set, kept_);
+    return !sameStoredSet(set, kept_);
 }
 
 void EditorState::setKeptIn(const std::string& fileName)
 {
-    kept_ = Set;
-    SetFile = fileName;
+    kept_ = set;
+    keptInFile = fileName;
 }
 
 void EditorState::storeCurrentMenu(const std::string& title, const ItemTexts& items)
 {
-    Set.storeMenu(title, items);
+    set.storeMenu(title, items);
 }
 
 bool EditorState::canPageNext() const
 {
     // Standing on the first free record, or on the last menu there can be.
-    return Set.CurrentMenu < Set.MenuCount + 1 && Set.CurrentMenu < kMaxMenus;
+    return set.currentMenu < set.menuCount + 1 && set.currentMenu < kMaxMenus;
 }
 
 bool EditorState::canPagePrevious() const
 {
-    return Set.CurrentMenu >= 2;
+    return set.currentMenu >= 2;
 }
 
 bool EditorState::pageNext()
 {
     if (!canPageNext())
         return false;
-    ++Set.CurrentMenu;
-    Set.CurrentItem = 1;
+    ++set.currentMenu;
+    set.currentItem = 1;
     return true;
 }
 
@@ -73,8 +73,8 @@ bool EditorState::pagePrevious()
 {
     if (!canPagePrevious())
         return false;
-    --Set.CurrentMenu;
-    Set.CurrentItem = 1;
+    --set.currentMenu;
+    set.currentItem = 1;
     return true;
 }
 
@@ -82,7 +82,7 @@ bool EditorState::selectItem(int item)
 {
     if (item < 1 || item > kEditedItems)
         return false;
-    Set.CurrentItem = static_cast<std::int16_t>(item);
+    set.currentItem = static_cast<std::int16_t>(item);
     return true;
 }
 
@@ -91,25 +91,25 @@ const EditorState::DescriptionTexts& EditorState::descriptionsOf(int item) const
     static const DescriptionTexts none{};
     if (item < 1 || item > kEditedItems)
         return none;
-    return Set.current().Descriptions[item];
+    return set.current().descriptions[item];
 }
 
 EditorState::Entry EditorState::enterBox(BoxRef box, const Boxes& boxes)
 {
-    switch (box.Kind) {
+    switch (box.kind) {
     case BoxKind::Title:
         return {kEnterMenuName, {}, false};
     case BoxKind::Item:
-        if (boxes.Title.empty())
+        if (boxes.title.empty())
             return {kEnterMenuName, {BoxKind::Title, 0}, false};
-        if (!selectItem(box.Number))
+        if (!selectItem(box.number))
             return {};
         return {kEnterTitleName, {}, true};
     case BoxKind::Description:
         // The item box's own rule then applies (and may send the focus on
         // to the name box).
-        if (boxes.Items[Set.CurrentItem].empty())
-            return {kEnterTitleName, {BoxKind::Item, Set.CurrentItem}, false};
+        if (boxes.items[set.currentItem].empty())
+            return {kEnterTitleName, {BoxKind::Item, set.currentItem}, false};
         return {kEnterDescription, {}, false};
     case BoxKind::None:
         break;
@@ -119,20 +119,20 @@ EditorState::Entry EditorState::enterBox(BoxRef box, const Boxes& boxes)
 
 bool EditorState::storeIfNamed(const Boxes& boxes)
 {
-    if (boxes.Title.empty())
+    if (boxes.title.empty())
         return false;
-    storeCurrentMenu(boxes.Title, boxes.Items);
+    storeCurrentMenu(boxes.title, boxes.items);
     return true;
 }
 
 bool EditorState::leaveBox(BoxRef box, const Boxes& boxes)
 {
-    switch (box.Kind) {
+    switch (box.kind) {
     case BoxKind::Title:
     case BoxKind::Item:
         return storeIfNamed(boxes);
     case BoxKind::Description:
-        storeDescriptions(boxes.Descriptions);
+        storeDescriptions(boxes.descriptions);
         return false;
     case BoxKind::None:
         break;
@@ -142,14 +142,14 @@ bool EditorState::leaveBox(BoxRef box, const Boxes& boxes)
 
 void EditorState::storeDescriptions(const DescriptionTexts& descriptions)
 {
-    auto& stored = Set.current().Descriptions[Set.CurrentItem];
+    auto& stored = set.current().descriptions[set.currentItem];
     for (int d = 1; d <= kDescriptions; ++d)
         stored[d] = descriptions[d];
 }
 
 std::string EditorState::program() const
 {
-    return buildProgram(Set, Kind);
+    return buildProgram(set, kind);
 }
 
 }  // namespace barwright

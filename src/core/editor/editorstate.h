@@ -25,14 +25,14 @@ inline constexpr std::string_view kEnterDescription = "Enter Description";
 // description box 1..8.
 enum class BoxKind { None, Title, Item, Description };
 struct BoxRef {
-    BoxKind Kind = BoxKind::None;
-    int Number = 0;  // 1-based for items and descriptions, 0 for the name box
+    BoxKind kind = BoxKind::None;
+    int number = 0;  // 1-based for items and descriptions, 0 for the name box
     bool operator==(const BoxRef&) const = default;
 };
 
 // The main window's caption: "Barwright", or "Barwright - " and the file
 // last opened or saved.
-std::string WindowCaption(const std::string& fileName);
+std::string windowCaption(const std::string& fileName);
 
 // The question before a changed set is emptied or replaced (File > New,
 // Open, the end of the program).
@@ -40,7 +40,7 @@ inline constexpr std::string_view kSaveChangesQuestion = "Save changes to the me
 
 // Whether two sets would be written as the same file: the same number of
 // menus, and the same name, items and descriptions in each of them.
-bool SameStoredSet(const MenuSet& a, const MenuSet& b);
+bool sameStoredSet(const MenuSet& a, const MenuSet& b);
 
 // Text a menu name, item or description box refuses, as the prompt line
 // says it: a double quote ends the text when the file is read back and ends
@@ -52,7 +52,7 @@ inline constexpr std::string_view kNoCalculatorCharacter = "Not on the calculato
 // Whether an edit that turns a box's `before` into `after` (bytes) brings
 // in a double quote. A text read from a file may hold some already: it can
 // still be edited, as long as no new one comes in.
-bool AddsDoubleQuote(std::string_view before, std::string_view after);
+bool addsDoubleQuote(std::string_view before, std::string_view after);
 
 class EditorState {
 public:
@@ -61,38 +61,38 @@ public:
 
     // What the edit boxes hold, as bytes.
     struct Boxes {
-        std::string Title;
-        ItemTexts Items{};
-        DescriptionTexts Descriptions{};
+        std::string title;
+        ItemTexts items{};
+        DescriptionTexts descriptions{};
     };
 
     // What entering a box does: the prompt to show, the box the focus is
     // sent on to (BoxKind::None: it stays), and whether the entered item
     // became the current one (its number, descriptions and colour show).
     struct Entry {
-        std::string_view Prompt;
-        BoxRef SendTo;
-        bool ItemSelected = false;
+        std::string_view prompt;
+        BoxRef sendTo;
+        bool itemSelected = false;
     };
 
     // The menu set with MenuCount, CurrentMenu, CurrentItem and TempMenu.
-    MenuSet Set;
+    MenuSet set;
     // The selected option button; the program box is built for this kind.
-    ToolbarKind Kind = ToolbarKind::Zentab;
+    ToolbarKind kind = ToolbarKind::Zentab;
     // 1: the next use of "Toggle - Open / Close All Tools" closes the
     // palette windows; 2: it opens them.
-    std::int16_t ToggleTools = 1;
+    std::int16_t toggleTools = 1;
     // The file picked in the Open File window, and the file being read or
     // written (full name).
-    std::string CurrentFile;
-    std::string FileName;
+    std::string currentFile;
+    std::string fileName;
 
     // The file the set was last loaded from or saved to (empty: none since
     // the set was last emptied). File > Save writes to it.
-    std::string SetFile;
+    std::string keptInFile;
     // The file the window's caption names: the one last opened or saved,
     // or the program file the set was imported from (empty: none).
-    std::string CaptionFile;
+    std::string captionFile;
 
     // Empties menus 1..8 and puts the editor on menu 1, item 1. The empty
     // set counts as unchanged and belongs to no file.

@@ -19,12 +19,12 @@ const MenuCommandEntry& menuCommandEntry(MenuCommand command)
 
 bool enabledAtStartUp(MenuCommand command, int screenHeightTwips)
 {
-    const StartupEntries sized = StartupEntriesFor(screenHeightTwips);
+    const StartupEntries sized = startupEntriesFor(screenHeightTwips);
     switch (command) {
     case MenuCommand::ViewDescriptions:
-        return sized.ViewDescriptions;
+        return sized.viewDescriptions;
     case MenuCommand::ToggleAllTools:
-        return sized.ToggleAllTools;
+        return sized.toggleAllTools;
     default:
         return true;
     }

@@ -11,33 +11,33 @@
 
 namespace barwright {
 
-std::int16_t MasterList::FindMasterItem(const std::string& text) const
+std::int16_t MasterList::findMasterItem(const std::string& text) const
 {
-    for (int k = 1; k <= MasterListCount; ++k)
-        if (MasterItems[k].Text == text)
+    for (int k = 1; k <= masterListCount; ++k)
+        if (masterItems[k].text == text)
             return static_cast<std::int16_t>(k);
     return 0;
 }
 
 void MasterList::read(std::istream& in)
 {
-    for (auto& entry : MasterItems)
+    for (auto& entry : masterItems)
         entry = MasterItem{};
-    MasterListCount = 0;
+    masterListCount = 0;
 
     FieldReader reader(in);
     std::string field;
     while (reader.next(field)) {
         if (field.empty())
             continue;  // an empty text takes no entry and no descriptions
-        if (MasterListCount == kMasterCapacity)
+        if (masterListCount == kMasterCapacity)
             return;
-        MasterItem& entry = MasterItems[++MasterListCount];
-        entry.Text.swap(field);
+        MasterItem& entry = masterItems[++masterListCount];
+        entry.text.swap(field);
         for (int d = 1; d <= kDescriptions; ++d) {
             if (!reader.next(field))
                 return;
-            entry.Descriptions[d].swap(field);
+            entry.descriptions[d].swap(field);
         }
     }
 }
@@ -45,14 +45,14 @@ void MasterList::read(std::istream& in)
 std::string MasterList::write() const
 {
     std::string out;
-    for (int k = 1; k <= MasterListCount; ++k) {
-        const MasterItem& entry = MasterItems[k];
+    for (int k = 1; k <= masterListCount; ++k) {
+        const MasterItem& entry = masterItems[k];
         out += '"';
-        out += entry.Text;
+        out += entry.text;
         out += '"';
         for (int d = 1; d <= kDescriptions; ++d) {
             out += ",\"";
-            out += entry.Descriptions[d];
+            out += entry.descriptions[d];
             out += '"';
         }
         out += "\r\n";
@@ -62,70 +62,70 @@ std::string MasterList::write() const
 
 MasterInsert MasterList::insert(const ToolbarMenu& menu, int item)
 {
-    if (item < 1 || item > kEditedItems || menu.Items[item].empty())
+    if (item < 1 || item > kEditedItems || menu.items[item].empty())
         return MasterInsert::EmptyText;
-    const std::string& text = menu.Items[item];
-    if (FindMasterItem(text) != 0)
+    const std::string& text = menu.items[item];
+    if (findMasterItem(text) != 0)
         return MasterInsert::AlreadyListed;
-    if (MasterListCount >= kMasterCapacity)
+    if (masterListCount >= kMasterCapacity)
         return MasterInsert::ListFull;
     auto holdsQuote = [](const std::string& s) { return s.find('"') != std::string::npos; };
-    if (holdsQuote(text) || std::any_of(menu.Descriptions[item].begin() + 1, menu.Descriptions[item].end(), holdsQuote))
+    if (holdsQuote(text) || std::any_of(menu.descriptions[item].begin() + 1, menu.descriptions[item].end(), holdsQuote))
         return MasterInsert::HoldsQuote;
 
-    MasterItem& entry = MasterItems[++MasterListCount];
-    entry.Text = text;
+    MasterItem& entry = masterItems[++masterListCount];
+    entry.text = text;
     for (int d = 1; d <= kDescriptions; ++d)
-        entry.Descriptions[d] = menu.Descriptions[item][d];
+        entry.descriptions[d] = menu.descriptions[item][d];
     return MasterInsert::Added;
 }
 
 bool MasterList::remove(int k)
 {
-    if (k < 1 || k > MasterListCount)
+    if (k < 1 || k > masterListCount)
         return false;
-    for (int j = k; j < MasterListCount; ++j)
-        MasterItems[j] = std::move(MasterItems[j + 1]);
-    MasterItems[MasterListCount] = MasterItem{};
-    --MasterListCount;
+    for (int j = k; j < masterListCount; ++j)
+        masterItems[j] = std::move(masterItems[j + 1]);
+    masterItems[masterListCount] = MasterItem{};
+    --masterListCount;
     return true;
 }
 
 bool MasterList::insertInto(int k, MenuSet& set) const
 {
-    if (k < 1 || k > MasterListCount || set.current().Title.empty())
+    if (k < 1 || k > masterListCount || set.current().title.empty())
         return false;
     ToolbarMenu& menu = set.current();
-    const MasterItem& entry = MasterItems[k];
-    menu.Items[kEditedItems] = entry.Text;
+    const MasterItem& entry = masterItems[k];
+    menu.items[kEditedItems] = entry.text;
     for (int d = 1; d <= kDescriptions; ++d)
-        menu.Descriptions[kEditedItems][d] = entry.Descriptions[d];
-    set.CurrentItem = kEditedItems;
+        menu.descriptions[kEditedItems][d] = entry.descriptions[d];
+    set.currentItem = kEditedItems;
     return true;
 }
 
 std::vector<std::string> MasterList::sortedTexts() const
 {
     std::vector<std::string> texts;
-    texts.reserve(MasterListCount);
-    for (int k = 1; k <= MasterListCount; ++k)
-        texts.push_back(MasterItems[k].Text);
-    std::stable_sort(texts.begin(), texts.end(), ListTextLess);
+    texts.reserve(masterListCount);
+    for (int k = 1; k <= masterListCount; ++k)
+        texts.push_back(masterItems[k].text);
+    std::stable_sort(texts.begin(), texts.end(), listTextLess);
     return texts;
 }
 
 std::int16_t MasterList::firstInListOrder() const
 {
-    if (MasterListCount == 0)
+    if (masterListCount == 0)
         return 0;
     int best = 1;
-    for (int k = 2; k <= MasterListCount; ++k)
-        if (ListTextLess(MasterItems[k].Text, MasterItems[best].Text))
+    for (int k = 2; k <= masterListCount; ++k)
+        if (listTextLess(masterItems[k].text, masterItems[best].text))
             best = k;
     return static_cast<std::int16_t>(best);
 }
 
-MasterInsertEffect EffectOf(MasterInsert outcome)
+MasterInsertEffect effectOf(MasterInsert outcome)
 {
     switch (outcome) {
     case MasterInsert::Added:
@@ -144,12 +144,12 @@ MasterInsertEffect EffectOf(MasterInsert outcome)
     return {};
 }
 
-void LoadMasterFile(MasterList& list, const std::filesystem::path& path)
+void loadMasterFile(MasterList& list, const std::filesystem::path& path)
 {
     // A pipe or a device in the file's place reads as no entries: reading
     // it could wait for ever.
     std::ifstream in;
-    if (IsRegularFile(path))
+    if (isRegularFile(path))
         in.open(path, std::ios::binary);
     if (!in.is_open()) {
         list = MasterList{};
@@ -158,9 +158,9 @@ void LoadMasterFile(MasterList& list, const std::filesystem::path& path)
     list.read(in);
 }
 
-std::string SaveMasterFile(const MasterList& list, const std::filesystem::path& path)
+std::string saveMasterFile(const MasterList& list, const std::filesystem::path& path)
 {
-    return WriteWholeFile(path, list.write());
+    return writeWholeFile(path, list.write());
 }
 
 }  // namespace barwright

@@ -23,8 +23,8 @@ inline constexpr int kMasterCapacity = 100;
 inline constexpr const char* kMasterFileName = "master.txt";
 
 struct MasterItem {
-    std::string Text;
-    std::array<std::string, kDescriptions + 1> Descriptions{};  // 1..8
+    std::string text;
+    std::array<std::string, kDescriptions + 1> descriptions{};  // 1..8
 
     bool operator==(const MasterItem&) const = default;
 };
@@ -41,12 +41,12 @@ enum class MasterInsert {
 class MasterList {
 public:
     // Entries 1..MasterListCount; the records above them stay empty.
-    std::array<MasterItem, kMasterCapacity + 1> MasterItems{};
-    std::int16_t MasterListCount = 0;
+    std::array<MasterItem, kMasterCapacity + 1> masterItems{};
+    std::int16_t masterListCount = 0;
 
     // The smallest k (1..MasterListCount) whose text equals `text` exactly,
     // letter case and blanks included; 0 when there is none.
-    std::int16_t FindMasterItem(const std::string& text) const;
+    std::int16_t findMasterItem(const std::string& text) const;
 
     // Reads entries from a master file, replacing the list. An empty text
     // field takes no entry and no descriptions; a read that fails ends the
@@ -89,20 +89,20 @@ public:
 // and a text holding a double quote are refused with a message and nothing
 // is written.
 struct MasterInsertEffect {
-    bool RefillList = false;
-    bool WriteFile = false;
-    std::string_view Message;  // empty: nothing to tell
-    std::string_view Detail;
+    bool refillList = false;
+    bool writeFile = false;
+    std::string_view message;  // empty: nothing to tell
+    std::string_view detail;
 };
-MasterInsertEffect EffectOf(MasterInsert outcome);
+MasterInsertEffect effectOf(MasterInsert outcome);
 
 // Replaces `list` with the entries of the master file at `path`; a file that
 // is missing or cannot be read gives an empty list.
-void LoadMasterFile(MasterList& list, const std::filesystem::path& path);
+void loadMasterFile(MasterList& list, const std::filesystem::path& path);
 
 // Writes the whole list to `path`, whole or not at all. Returns an empty
 // text on success, otherwise why the file could not be written; the list
 // itself is never changed.
-std::string SaveMasterFile(const MasterList& list, const std::filesystem::path& path);
+std::string saveMasterFile(const MasterList& list, const std::filesystem::path& path);
 
 }  // namespace barwright

@@ -12,100 +12,100 @@ constexpr int kHolder = kMenuRecords;  // record 9
 // `target`.
 void copyItem(const ToolbarMenu& source, int from, ToolbarMenu& target, int to)
 {
-    target.Items[to] = source.Items[from];
+    target.items[to] = source.items[from];
     for (int d = 1; d <= kDescriptions; ++d)
-        target.Descriptions[to][d] = source.Descriptions[from][d];
+        target.descriptions[to][d] = source.descriptions[from][d];
 }
 
 void swapMenus(MenuSet& set, int a, int b)
 {
-    set.Menus[kHolder] = set.Menus[a];
-    set.Menus[a] = set.Menus[b];
-    set.Menus[b] = set.Menus[kHolder];
+    set.menus[kHolder] = set.menus[a];
+    set.menus[a] = set.menus[b];
+    set.menus[b] = set.menus[kHolder];
 }
 
 void swapItems(MenuSet& set, int i, int j)
 {
     ToolbarMenu& menu = set.current();
-    copyItem(menu, i, set.TempMenu, i);
+    copyItem(menu, i, set.tempMenu, i);
     copyItem(menu, j, menu, i);
-    copyItem(set.TempMenu, i, menu, j);
-    set.CurrentItem = static_cast<std::int16_t>(j);
+    copyItem(set.tempMenu, i, menu, j);
+    set.currentItem = static_cast<std::int16_t>(j);
 }
 
 }  // namespace
 
-void ResetEditSelection(MenuSet& set)
+void resetEditSelection(MenuSet& set)
 {
-    set.CurrentMenu = 1;
-    set.CurrentItem = 1;
+    set.currentMenu = 1;
+    set.currentItem = 1;
 }
 
-bool SelectMoveMenu(MenuSet& set, int k)
+bool selectMoveMenu(MenuSet& set, int k)
 {
-    if (k < 1 || k > set.MenuCount)
+    if (k < 1 || k > set.menuCount)
         return false;
-    set.CurrentMenu = static_cast<std::int16_t>(k);
-    set.CurrentItem = 1;
+    set.currentMenu = static_cast<std::int16_t>(k);
+    set.currentItem = 1;
     return true;
 }
 
-bool SelectMoveItem(MenuSet& set, int k)
+bool selectMoveItem(MenuSet& set, int k)
 {
-    if (k < 1 || k > kEditedItems || set.current().Items[k].empty())
+    if (k < 1 || k > kEditedItems || set.current().items[k].empty())
         return false;
-    set.CurrentItem = static_cast<std::int16_t>(k);
+    set.currentItem = static_cast<std::int16_t>(k);
     return true;
 }
 
-bool MoveMenuLeft(MenuSet& set)
+bool moveMenuLeft(MenuSet& set)
 {
-    const int c = set.CurrentMenu;
+    const int c = set.currentMenu;
     if (c < 2)
         return false;
     swapMenus(set, c, c - 1);
-    set.CurrentMenu = static_cast<std::int16_t>(c - 1);
+    set.currentMenu = static_cast<std::int16_t>(c - 1);
     return true;
 }
 
-bool MoveMenuRight(MenuSet& set)
+bool moveMenuRight(MenuSet& set)
 {
-    const int c = set.CurrentMenu;
-    if (c >= set.MenuCount)
+    const int c = set.currentMenu;
+    if (c >= set.menuCount)
         return false;
     swapMenus(set, c, c + 1);
-    set.CurrentMenu = static_cast<std::int16_t>(c + 1);
+    set.currentMenu = static_cast<std::int16_t>(c + 1);
     return true;
 }
 
-bool MoveItemUp(MenuSet& set)
+bool moveItemUp(MenuSet& set)
 {
-    const int i = set.CurrentItem;
+    const int i = set.currentItem;
     if (i < 2)
         return false;
     swapItems(set, i, i - 1);
     return true;
 }
 
-bool MoveItemDown(MenuSet& set)
+bool moveItemDown(MenuSet& set)
 {
-    const int i = set.CurrentItem;
+    const int i = set.currentItem;
     if (i > kEditedItems - 1)
         return false;
     swapItems(set, i, i + 1);
     return true;
 }
 
-bool DeleteCurrentMenu(MenuSet& set)
+bool deleteCurrentMenu(MenuSet& set)
 {
-    const int c = set.CurrentMenu;
-    if (c > set.MenuCount)
+    const int c = set.currentMenu;
+    if (c > set.menuCount)
         return false;
-    for (int j = c; j < set.MenuCount; ++j)
-        set.Menus[j] = set.Menus[j + 1];
-    set.Menus[set.MenuCount].clear();
-    --set.MenuCount;
-    ResetEditSelection(set);
+    for (int j = c; j < set.menuCount; ++j)
+        set.menus[j] = set.menus[j + 1];
+    set.menus[set.menuCount].clear();
+    --set.menuCount;
+    resetEditSelection(set);
     return true;
 }
 

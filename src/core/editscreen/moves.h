@@ -11,32 +11,32 @@ namespace barwright {
 
 // Entering and leaving the edit screen both put the selection on menu 1,
 // item 1.
-void ResetEditSelection(MenuSet& set);
+void resetEditSelection(MenuSet& set);
 
 // Selects menu k (1..8) when it is one of the set's menus; item 1 becomes
 // the selected item.
-bool SelectMoveMenu(MenuSet& set, int k);
+bool selectMoveMenu(MenuSet& set, int k);
 
 // Selects item k (1..10) of the selected menu when that item has a text.
-bool SelectMoveItem(MenuSet& set, int k);
+bool selectMoveItem(MenuSet& set, int k);
 
 // The selected menu swaps places with its left or right neighbour, whole
 // records through the holder record 9; the selection follows the menu and
 // the selected item stays. Left stops at menu 1, right at the set's last
 // menu.
-bool MoveMenuLeft(MenuSet& set);
-bool MoveMenuRight(MenuSet& set);
+bool moveMenuLeft(MenuSet& set);
+bool moveMenuRight(MenuSet& set);
 
 // The selected item swaps places, with its eight descriptions, with the
 // item above or below it through TempMenu; the selection follows the item.
 // The partner place is not checked, so an item can move into an empty place
 // and leave a gap. Up stops at item 1, down at item 10.
-bool MoveItemUp(MenuSet& set);
-bool MoveItemDown(MenuSet& set);
+bool moveItemUp(MenuSet& set);
+bool moveItemDown(MenuSet& set);
 
 // Deletes the selected menu: later menus move down one place, the record
 // the last menu left is emptied, the set shrinks by one, and the selection
 // goes back to menu 1, item 1. The record above the set is not shifted.
-bool DeleteCurrentMenu(MenuSet& set);
+bool deleteCurrentMenu(MenuSet& set);
 
 }  // namespace barwright

@@ -18,18 +18,18 @@ BARWRIGHT_ALWAYS_INLINE void field(Sink& out, const std::string& text)
 
 }  // namespace
 
-std::string WriteMenuSet(const MenuSet& set)
+std::string writeMenuSet(const MenuSet& set)
 {
     return text::build([&set](auto& out) {
-        for (int m = 1; m <= set.MenuCount; ++m) {
-            const ToolbarMenu& menu = set.Menus[m];
-            field(out, menu.Title);
+        for (int m = 1; m <= set.menuCount; ++m) {
+            const ToolbarMenu& menu = set.menus[m];
+            field(out, menu.title);
             out.put("\r\n");
             for (int i = 1; i <= kEditedItems; ++i) {
-                field(out, menu.Items[i]);
+                field(out, menu.items[i]);
                 for (int d = 1; d <= kDescriptions; ++d) {
                     out.put(',');
-                    field(out, menu.Descriptions[i][d]);
+                    field(out, menu.descriptions[i][d]);
                 }
                 out.put("\r\n");
             }
@@ -46,7 +46,7 @@ namespace {
 // the fields do not reach is left as it was.
 void readMenus(FieldReader& reader, MenuSet& set)
 {
-    set.MenuCount = 0;
+    set.menuCount = 0;
     std::string_view field;
     const auto into = [&reader, &field](std::string& target) {
         if (!reader.next(field))
@@ -56,35 +56,35 @@ void readMenus(FieldReader& reader, MenuSet& set)
         return true;
     };
     for (int m = 1; m <= kMaxMenus; ++m) {
-        ToolbarMenu& menu = set.Menus[m];
-        if (!into(menu.Title))
+        ToolbarMenu& menu = set.menus[m];
+        if (!into(menu.title))
             return;
         for (int i = 1; i <= kEditedItems; ++i) {
-            if (!into(menu.Items[i]))
+            if (!into(menu.items[i]))
                 return;
             for (int d = 1; d <= kDescriptions; ++d)
-                if (!into(menu.Descriptions[i][d]))
+                if (!into(menu.descriptions[i][d]))
                     return;
         }
-        ++set.MenuCount;
+        ++set.menuCount;
     }
 }
 
 }  // namespace
 
-void ReadMenuSet(std::istream& in, MenuSet& set)
+void readMenuSet(std::istream& in, MenuSet& set)
 {
     FieldReader reader(in);
     readMenus(reader, set);
 }
 
-void ReadMenuSet(std::string_view bytes, MenuSet& set)
+void readMenuSet(std::string_view bytes, MenuSet& set)
 {
     FieldReader reader(bytes);
     readMenus(reader, set);
 }
 
-bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
+bool readMenuSetFile(const std::filesystem::path& path, MenuSet& set)
 {
     // Only a regular file is read; a device or a pipe is refused without
     // waiting. A read that fails midway keeps what came before it.
@@ -94,16 +94,16 @@ bool ReadMenuSetFile(const std::filesystem::path& path, MenuSet& set)
     constexpr std::size_t kWholeFileLimit = 4u << 20;
     std::string bytes;
     bool streamed = false;
-    const ReadOutcome outcome = ReadRegularFile(path, bytes, kWholeFileLimit, [&set, &streamed](std::istream& in) {
+    const ReadOutcome outcome = readRegularFile(path, bytes, kWholeFileLimit, [&set, &streamed](std::istream& in) {
         streamed = true;
-        ReadMenuSet(in, set);
+        readMenuSet(in, set);
     });
     if (outcome == ReadOutcome::CannotOpen || outcome == ReadOutcome::NotRegular) {
-        set.MenuCount = 0;
+        set.menuCount = 0;
         return false;
     }
     if (!streamed)
-        ReadMenuSet(std::string_view(bytes), set);
+        readMenuSet(std::string_view(bytes), set);
     return true;
 }
 

@@ -8,14 +8,14 @@
 
 namespace barwright {
 
-std::string NameBeforeFirstDot(const std::string& name)
+std::string nameBeforeFirstDot(const std::string& name)
 {
     return name.substr(0, name.find('.'));
 }
 
-std::string DatFileNameFor(const std::string& typed)
+std::string datFileNameFor(const std::string& typed)
 {
-    return NameBeforeFirstDot(typed) + ".dat";
+    return nameBeforeFirstDot(typed) + ".dat";
 }
 
 namespace {
@@ -31,7 +31,7 @@ constexpr std::size_t kMaxNameBytes = 255;
 // Device names Windows reserves in every folder, with or without extension.
 bool isWindowsDeviceName(const std::string& name)
 {
-    std::string stem = NameBeforeFirstDot(name);
+    std::string stem = nameBeforeFirstDot(name);
     std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::toupper(c); });
     while (!stem.empty() && stem.back() == ' ')
         stem.pop_back();
@@ -44,7 +44,7 @@ bool isWindowsDeviceName(const std::string& name)
 
 }  // namespace
 
-std::string FileNameProblem(const std::string& name)
+std::string fileNameProblem(const std::string& name)
 {
     if (name.find('/') != std::string::npos)
         return "it holds a path separator (/)";

@@ -8,15 +8,15 @@
 namespace barwright {
 
 // The part of a name before its first "." (all of it when it holds none).
-std::string NameBeforeFirstDot(const std::string& name);
+std::string nameBeforeFirstDot(const std::string& name);
 
 // The file a typed name saves to: the name cut before its first ".", then
 // ".dat". "abc.txt" saves to "abc.dat"; ".x" to ".dat".
-std::string DatFileNameFor(const std::string& typed);
+std::string datFileNameFor(const std::string& typed);
 
 // Empty when `name` is a plain file name in the current directory;
 // otherwise why it is not, as a phrase for a message ("it holds a path
 // separator"). Names are UTF-8.
-std::string FileNameProblem(const std::string& name);
+std::string fileNameProblem(const std::string& name);
 
 }  // namespace barwright

@@ -6,25 +6,25 @@
 
 namespace barwright {
 
-SaveName PlanSaveName(const std::string& typed)
+SaveName planSaveName(const std::string& typed)
 {
     SaveName plan;
     if (typed.empty())
         return plan;
-    plan.Shown = NameBeforeFirstDot(typed);
-    plan.FileName = DatFileNameFor(typed);
-    if (plan.Shown.empty()) {
+    plan.shown = nameBeforeFirstDot(typed);
+    plan.fileName = datFileNameFor(typed);
+    if (plan.shown.empty()) {
         // ".hidden" would save as the nameless hidden file ".dat": refused.
-        plan.Problem = kNoNameBeforeDot;
-        plan.What = SaveName::Outcome::Refused;
+        plan.problem = kNoNameBeforeDot;
+        plan.what = SaveName::Outcome::Refused;
         return plan;
     }
-    plan.Problem = FileNameProblem(plan.FileName);
-    plan.What = plan.Problem.empty() ? SaveName::Outcome::Write : SaveName::Outcome::Refused;
+    plan.problem = fileNameProblem(plan.fileName);
+    plan.what = plan.problem.empty() ? SaveName::Outcome::Write : SaveName::Outcome::Refused;
     return plan;
 }
 
-bool ReplacesAnotherFile(const std::filesystem::path& target, const std::filesystem::path& own)
+bool replacesAnotherFile(const std::filesystem::path& target, const std::filesystem::path& own)
 {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -41,35 +41,35 @@ bool ReplacesAnotherFile(const std::filesystem::path& target, const std::filesys
     return error || !same;
 }
 
-std::string ReplaceQuestion(const std::string& fileName)
+std::string replaceQuestion(const std::string& fileName)
 {
     return fileName + " already exists. Replace it?";
 }
 
-bool MenuOneIsNamed(const MenuSet& set)
+bool menuOneIsNamed(const MenuSet& set)
 {
-    return !set.Menus[1].Title.empty();
+    return !set.menus[1].title.empty();
 }
 
-std::string LoadCurrentFile(EditorState& state, const std::filesystem::path& path)
+std::string loadCurrentFile(EditorState& state, const std::filesystem::path& path)
 {
-    state.FileName = state.CurrentFile;
+    state.fileName = state.currentFile;
     // A file that cannot be opened or read gives fewer menus, or none.
-    ReadMenuSetFile(path, state.Set);
-    state.Set.CurrentMenu = 1;
-    state.Set.CurrentItem = 1;
-    std::string proposed = NameBeforeFirstDot(state.CurrentFile);
+    readMenuSetFile(path, state.set);
+    state.set.currentMenu = 1;
+    state.set.currentItem = 1;
+    std::string proposed = nameBeforeFirstDot(state.currentFile);
     // The set as read is the file's: nothing to save yet.
-    state.setKeptIn(state.CurrentFile);
-    state.CurrentFile.clear();
+    state.setKeptIn(state.currentFile);
+    state.currentFile.clear();
     return proposed;
 }
 
-std::string DeleteCurrentFile(EditorState& state, const std::filesystem::path& path)
+std::string deleteCurrentFile(EditorState& state, const std::filesystem::path& path)
 {
-    if (state.CurrentFile.empty())
+    if (state.currentFile.empty())
         return {};
-    state.CurrentFile.clear();
+    state.currentFile.clear();
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
     if (error || !std::filesystem::exists(status))

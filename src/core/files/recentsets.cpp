@@ -3,7 +3,7 @@
 
 namespace barwright {
 
-std::vector<std::string> WithRecentSet(const std::vector<std::string>& recent, const std::string& path)
+std::vector<std::string> withRecentSet(const std::vector<std::string>& recent, const std::string& path)
 {
     std::vector<std::string> kept;
     if (!path.empty())

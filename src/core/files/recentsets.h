@@ -14,6 +14,6 @@ inline constexpr std::size_t kRecentSetsKept = 6;
 
 // `recent` after `path` was opened or saved: `path` first, its earlier place
 // in the list gone, empty names dropped, at most kRecentSetsKept entries.
-std::vector<std::string> WithRecentSet(const std::vector<std::string>& recent, const std::string& path);
+std::vector<std::string> withRecentSet(const std::vector<std::string>& recent, const std::string& path);
 
 }  // namespace barwright

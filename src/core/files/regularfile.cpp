@@ -17,7 +17,7 @@
 
 namespace barwright {
 
-std::string NotARegularFile(const std::filesystem::path& path)
+std::string notARegularFile(const std::filesystem::path& path)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -41,7 +41,7 @@ std::string NotARegularFile(const std::filesystem::path& path)
     }
 }
 
-bool IsRegularFile(const std::filesystem::path& path)
+bool isRegularFile(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -82,7 +82,7 @@ private:
 
 }  // namespace
 
-ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
+ReadOutcome readRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
                             const std::function<void(std::istream&)>& longer)
 {
     bytes.clear();

@@ -17,10 +17,10 @@ namespace barwright {
 // device, not a file"); empty for a regular file or a link to one, and for a
 // name that does not exist or cannot be looked at (the read then fails as
 // for any missing file).
-std::string NotARegularFile(const std::filesystem::path& path);
+std::string notARegularFile(const std::filesystem::path& path);
 
 // Whether `path` is a regular file or a link to one.
-bool IsRegularFile(const std::filesystem::path& path);
+bool isRegularFile(const std::filesystem::path& path);
 
 enum class ReadOutcome { Read, CannotOpen, NotRegular, ReadError };
 
@@ -31,7 +31,7 @@ enum class ReadOutcome { Read, CannotOpen, NotRegular, ReadError };
 // refused without waiting: the file is opened without blocking and checked
 // on the open handle, so a name changed meanwhile cannot make it wait
 // either.
-ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
+ReadOutcome readRegularFile(const std::filesystem::path& path, std::string& bytes, std::size_t wholeLimit,
                             const std::function<void(std::istream&)>& longer);
 
 }  // namespace barwright

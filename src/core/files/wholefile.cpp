@@ -347,19 +347,19 @@ std::string writeBytes(const fs::path& path, std::string_view bytes, const Targe
 
 }  // namespace
 
-FileWriteStep ReplaceFileWriteStep(FileWriteStep step)
+FileWriteStep replaceFileWriteStep(FileWriteStep step)
 {
     const FileWriteStep previous = writeStep;
     writeStep = step;
     return previous;
 }
 
-bool IsWholeFileTemporary(const std::string& name)
+bool isWholeFileTemporary(const std::string& name)
 {
     return processIn(name) >= 0;
 }
 
-int RemoveStaleTemporaries(const std::filesystem::path& folder)
+int removeStaleTemporaries(const std::filesystem::path& folder)
 {
     int removed = 0;
     std::error_code ec;
@@ -376,12 +376,12 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder)
     return removed;
 }
 
-std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
+std::string writeWholeFile(const std::filesystem::path& path, std::string_view bytes)
 {
     Target target;
     if (std::string problem = checkTarget(path, target); !problem.empty())
         return problem;
-    RemoveStaleTemporaries(folderOf(path));
+    removeStaleTemporaries(folderOf(path));
     bool unsupported = false;
     std::string reason = writeBytes(path, bytes, target, true, unsupported);
     if (unsupported)
@@ -389,14 +389,14 @@ std::string WriteWholeFile(const std::filesystem::path& path, std::string_view b
     return reason;
 }
 
-std::string WriteWholeFileBy(const std::filesystem::path& path,
+std::string writeWholeFileBy(const std::filesystem::path& path,
                              const std::function<std::string(const std::filesystem::path& temporary)>& write)
 {
     Target target;
     if (std::string problem = checkTarget(path, target); !problem.empty())
         return problem;
     const fs::path folder = folderOf(path);
-    RemoveStaleTemporaries(folder);
+    removeStaleTemporaries(folder);
     NewFile f;
     if (const int error = openNamed(folder, f); error != 0)
         return errnoText(error);

@@ -24,29 +24,29 @@ namespace barwright {
 // success; otherwise why the file could not be written, as a phrase for a
 // message ("the file is read-only"). A file the user has marked read-only
 // is not replaced. Names are UTF-8 in the reason.
-std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+std::string writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // As WriteWholeFile, for a writer that needs a file name of its own (a
 // library that opens the file itself): `write` fills the new file named
 // `temporary` and returns an empty text, or why it could not.
-std::string WriteWholeFileBy(const std::filesystem::path& path,
+std::string writeWholeFileBy(const std::filesystem::path& path,
                              const std::function<std::string(const std::filesystem::path& temporary)>& write);
 
 // Whether `name` (without folder) is that of a new file these writes make
 // before it takes its place; the file windows never list such names.
-bool IsWholeFileTemporary(const std::string& name);
+bool isWholeFileTemporary(const std::string& name);
 
 // Removes from `folder` the new files that writes of ended programs left
 // behind. A file that a running program may still be writing stays: one
 // it holds locked, one whose program is still running, one too new to
 // judge. Returns how many were removed.
-int RemoveStaleTemporaries(const std::filesystem::path& folder);
+int removeStaleTemporaries(const std::filesystem::path& folder);
 
 // The step that puts the bytes into the new file and onto the disk: returns
 // 0, or the errno value of the failure. Tests put a failing step in its
 // place to play a full disk; nullptr puts the real one back. Returns the
 // step that was in place (nullptr for the real one).
 using FileWriteStep = int (*)(std::FILE* file, std::string_view bytes);
-FileWriteStep ReplaceFileWriteStep(FileWriteStep step);
+FileWriteStep replaceFileWriteStep(FileWriteStep step);
 
 }  // namespace barwright

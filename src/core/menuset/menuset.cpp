@@ -7,31 +7,31 @@ namespace barwright {
 // of each array is never written, so it is passed over.
 void ToolbarMenu::clear()
 {
-    Title.clear();
+    title.clear();
     for (int i = 1; i <= kItemSlots; ++i)
-        Items[i].clear();
+        items[i].clear();
     for (int i = 1; i <= kEditedItems; ++i)
         for (int d = 1; d <= kDescriptions; ++d)
-            Descriptions[i][d].clear();
+            descriptions[i][d].clear();
 }
 
 void MenuSet::clear()
 {
-    MenuCount = 0;
-    CurrentMenu = 1;
-    CurrentItem = 1;
+    menuCount = 0;
+    currentMenu = 1;
+    currentItem = 1;
     for (int m = 1; m <= kMaxMenus; ++m)
-        Menus[m].clear();
+        menus[m].clear();
 }
 
 void MenuSet::storeMenu(const std::string& title, const std::array<std::string, kEditedItems + 1>& items)
 {
     ToolbarMenu& menu = current();
-    menu.Title = title;
+    menu.title = title;
     for (int i = 1; i <= kEditedItems; ++i)
-        menu.Items[i] = items[i];
-    if (CurrentMenu == MenuCount + 1 && MenuCount < kMaxMenus)
-        ++MenuCount;
+        menu.items[i] = items[i];
+    if (currentMenu == menuCount + 1 && menuCount < kMaxMenus)
+        ++menuCount;
 }
 
 }  // namespace barwright

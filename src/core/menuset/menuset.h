@@ -27,9 +27,9 @@ inline constexpr int kDescriptionMaxLength = 48;
 // Every text is calculator text: one byte per character, exactly as the
 // files store it.
 struct ToolbarMenu {
-    std::string Title;
-    std::array<std::string, kItemSlots + 1> Items{};
-    std::array<std::array<std::string, kDescriptions + 1>, kEditedItems + 1> Descriptions{};
+    std::string title;
+    std::array<std::string, kItemSlots + 1> items{};
+    std::array<std::array<std::string, kDescriptions + 1>, kEditedItems + 1> descriptions{};
 
     void clear();
     bool operator==(const ToolbarMenu&) const = default;
@@ -39,11 +39,11 @@ struct ToolbarMenu {
 // 0 <= MenuCount <= 8, 1 <= CurrentMenu <= 8, 1 <= CurrentItem <= 10, and
 // items 11 and 12 of every record are empty.
 struct MenuSet {
-    std::array<ToolbarMenu, kMenuRecords + 1> Menus{};  // 1..9
-    ToolbarMenu TempMenu;                               // holder while an item moves
-    std::int16_t MenuCount = 0;
-    std::int16_t CurrentMenu = 1;
-    std::int16_t CurrentItem = 1;
+    std::array<ToolbarMenu, kMenuRecords + 1> menus{};  // 1..9
+    ToolbarMenu tempMenu;                               // holder while an item moves
+    std::int16_t menuCount = 0;
+    std::int16_t currentMenu = 1;
+    std::int16_t currentItem = 1;
 
     // Empties menus 1..8 and puts the editor on menu 1, item 1. Record 9
     // and TempMenu are left alone.
@@ -53,8 +53,8 @@ struct MenuSet {
     // by one when the current menu is the first free record.
     void storeMenu(const std::string& title, const std::array<std::string, kEditedItems + 1>& items);
 
-    ToolbarMenu& current() { return Menus[CurrentMenu]; }
-    const ToolbarMenu& current() const { return Menus[CurrentMenu]; }
+    ToolbarMenu& current() { return menus[currentMenu]; }
+    const ToolbarMenu& current() const { return menus[currentMenu]; }
 };
 
 }  // namespace barwright

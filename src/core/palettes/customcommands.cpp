@@ -6,7 +6,7 @@
 
 namespace barwright {
 
-std::string WriteCustomList(const std::vector<std::string>& entries)
+std::string writeCustomList(const std::vector<std::string>& entries)
 {
     std::string out;
     for (const std::string& entry : entries) {
@@ -18,17 +18,17 @@ std::string WriteCustomList(const std::vector<std::string>& entries)
 
 CustomCommands::CustomCommands(std::filesystem::path file) : file_(std::move(file)) {}
 
-void CustomCommands::Load()
+void CustomCommands::load()
 {
     if (unsaved_)
         return;
     entries_.clear();
-    for (std::string& entry : ReadListFile(file_, ListLayout::Lines))
-        InsertSorted(entries_, std::move(entry));
+    for (std::string& entry : readListFile(file_, ListLayout::Lines))
+        insertSorted(entries_, std::move(entry));
     changed();
 }
 
-CustomCommands::Result CustomCommands::Add(const std::string& text)
+CustomCommands::Result CustomCommands::add(const std::string& text)
 {
     if (text.empty())
         return {};
@@ -39,7 +39,7 @@ CustomCommands::Result CustomCommands::Add(const std::string& text)
         return {Outcome::Refused, -1,
                 "A custom command can be at most " + std::to_string(kMaxEntryBytes) +
                     " characters long; this text has " + std::to_string(text.size()) + "."};
-    const int row = InsertSorted(entries_, text);
+    const int row = insertSorted(entries_, text);
     return save(row);
 }
 
@@ -51,15 +51,15 @@ CustomCommands::Result CustomCommands::Delete(int row)
     return save(-1);
 }
 
-std::optional<std::string> CustomCommands::CopyText(int row) const
+std::optional<std::string> CustomCommands::copyText(int row) const
 {
-    return PaletteCopyText(PaletteList::MainCustom, entries_, row);
+    return paletteCopyText(PaletteList::MainCustom, entries_, row);
 }
 
 CustomCommands::Result CustomCommands::save(int row)
 {
     Result result{Outcome::Saved, row, {}};
-    const std::string reason = WriteWholeFile(file_, WriteCustomList(entries_));
+    const std::string reason = writeWholeFile(file_, writeCustomList(entries_));
     unsaved_ = !reason.empty();
     if (unsaved_) {
         result.outcome = Outcome::NotSaved;
@@ -70,14 +70,14 @@ CustomCommands::Result CustomCommands::save(int row)
     return result;
 }
 
-int CustomCommands::Subscribe(std::function<void()> listener)
+int CustomCommands::subscribe(std::function<void()> listener)
 {
     const int id = nextId_++;
     listeners_.emplace(id, std::move(listener));
     return id;
 }
 
-void CustomCommands::Unsubscribe(int id)
+void CustomCommands::unsubscribe(int id)
 {
     listeners_.erase(id);
 }

@@ -19,7 +19,7 @@ namespace barwright {
 
 // The bytes of "custom.txt" for `entries`: each entry followed by CR LF, in
 // the order given; no entries give no bytes.
-std::string WriteCustomList(const std::vector<std::string>& entries);
+std::string writeCustomList(const std::vector<std::string>& entries);
 
 class CustomCommands {
 public:
@@ -36,7 +36,7 @@ public:
     // Empties the list and fills it from the file. While the list holds a
     // change that could not be written, the file is not read and the list
     // stays as it is: reading would lose that change.
-    void Load();
+    void load();
 
     enum class Outcome {
         Unchanged,  // nothing to do; nothing written
@@ -54,22 +54,22 @@ public:
     // place in list order, then rewrites the file. An empty text does
     // nothing; a text holding a line break, or longer than kMaxEntryBytes,
     // is refused. The box it came from is emptied on Saved and NotSaved.
-    Result Add(const std::string& text);
+    Result add(const std::string& text);
 
     // Removes the entry at `row` (0-based) and rewrites the file. No entry
     // at `row` (-1: no selection) does nothing.
     Result Delete(int row);
 
     // What a selection of `row` copies: the entry's text.
-    std::optional<std::string> CopyText(int row) const;
+    std::optional<std::string> copyText(int row) const;
 
     // True while the list holds a change the file lacks.
     bool unsaved() const { return unsaved_; }
 
     // Calls `listener` after every change of the entries (Load, Add,
     // Delete), so each view can redraw. Returns an id for Unsubscribe.
-    int Subscribe(std::function<void()> listener);
-    void Unsubscribe(int id);
+    int subscribe(std::function<void()> listener);
+    void unsubscribe(int id);
 
 private:
     Result save(int row);

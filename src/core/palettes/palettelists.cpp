@@ -30,7 +30,7 @@ std::vector<std::string> readAll(std::istream& in)
 
 }  // namespace
 
-const PaletteListRule& RuleOf(PaletteList list)
+const PaletteListRule& ruleOf(PaletteList list)
 {
     using enum PaletteFile;
     using enum ListLayout;
@@ -51,7 +51,7 @@ const PaletteListRule& RuleOf(PaletteList list)
     return mainSymbols;
 }
 
-const char* FileNameOf(PaletteFile file)
+const char* fileNameOf(PaletteFile file)
 {
     switch (file) {
     case PaletteFile::Symbols: return "symbols.txt";
@@ -61,7 +61,7 @@ const char* FileNameOf(PaletteFile file)
     return "";
 }
 
-std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder)
+std::filesystem::path shippedFolderBeside(const std::filesystem::path& programFolder)
 {
     std::error_code ec;
     const std::filesystem::path beside = programFolder / "data";
@@ -73,62 +73,62 @@ std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFo
     return beside;
 }
 
-std::filesystem::path PaletteFilePath(PaletteFile file, const PaletteFolders& folders)
+std::filesystem::path paletteFilePath(PaletteFile file, const PaletteFolders& folders)
 {
-    const std::filesystem::path own = folders.working / FileNameOf(file);
+    const std::filesystem::path own = folders.working / fileNameOf(file);
     if (file == PaletteFile::Custom || folders.shipped.empty())
         return own;
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(own, ec)))
         return own;
-    return folders.shipped / FileNameOf(file);
+    return folders.shipped / fileNameOf(file);
 }
 
-std::vector<std::string> ReadListEntries(std::istream& in, ListLayout layout)
+std::vector<std::string> readListEntries(std::istream& in, ListLayout layout)
 {
     return layout == ListLayout::Lines ? readAll<LineReader>(in) : readAll<FieldReader>(in);
 }
 
-std::vector<std::string> ReadListFile(const std::filesystem::path& path, ListLayout layout)
+std::vector<std::string> readListFile(const std::filesystem::path& path, ListLayout layout)
 {
     // A pipe or a device in the file's place is no list: reading it could
     // wait for ever.
-    if (!IsRegularFile(path))
+    if (!isRegularFile(path))
         return {};
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return {};
-    return ReadListEntries(in, layout);
+    return readListEntries(in, layout);
 }
 
-int InsertSorted(std::vector<std::string>& entries, std::string entry)
+int insertSorted(std::vector<std::string>& entries, std::string entry)
 {
     const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
-                                     [](const std::string& a, const std::string& b) { return ListTextLess(a, b); });
+                                     [](const std::string& a, const std::string& b) { return listTextLess(a, b); });
     const auto row = at - entries.begin();
     entries.insert(at, std::move(entry));
     return static_cast<int>(row);
 }
 
-void FillPaletteList(PaletteList list, const PaletteFolders& folders, std::vector<std::string>& entries)
+void fillPaletteList(PaletteList list, const PaletteFolders& folders, std::vector<std::string>& entries)
 {
-    const PaletteListRule& rule = RuleOf(list);
+    const PaletteListRule& rule = ruleOf(list);
     if (!rule.appends)
         entries.clear();
-    std::vector<std::string> read = ReadListFile(PaletteFilePath(rule.file, folders), rule.layout);
+    std::vector<std::string> read = readListFile(paletteFilePath(rule.file, folders), rule.layout);
     for (std::string& entry : read) {
         if (rule.sorted)
-            InsertSorted(entries, std::move(entry));
+            insertSorted(entries, std::move(entry));
         else
             entries.push_back(std::move(entry));
     }
 }
 
-std::optional<std::string> PaletteCopyText(PaletteList list, const std::vector<std::string>& entries, int row)
+std::optional<std::string> paletteCopyText(PaletteList list, const std::vector<std::string>& entries, int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= entries.size())
         return std::nullopt;
-    if (RuleOf(list).copiesByPosition) {
+    if (ruleOf(list).copiesByPosition) {
         const int code = kFirstSymbolCode + row;
         if (code > 255)
             return std::nullopt;

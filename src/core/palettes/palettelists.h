@@ -40,10 +40,10 @@ struct PaletteListRule {
     bool copiesByPosition;  // a selection copies the character 33 + its 0-based row, not the entry
 };
 
-const PaletteListRule& RuleOf(PaletteList list);
+const PaletteListRule& ruleOf(PaletteList list);
 
 // "symbols.txt", "commands.txt", "custom.txt".
-const char* FileNameOf(PaletteFile file);
+const char* fileNameOf(PaletteFile file);
 
 // The tooltip of the palette lists and panels.
 inline constexpr std::string_view kPaletteTooltip =
@@ -60,32 +60,32 @@ struct PaletteFolders {
 // The shipped folder of a program that lies in `programFolder`: "data"
 // beside it (the build tree, a folder unpacked as is), else, for a program
 // installed into PREFIX/bin, PREFIX/share/barwright when that exists.
-std::filesystem::path ShippedFolderBeside(const std::filesystem::path& programFolder);
+std::filesystem::path shippedFolderBeside(const std::filesystem::path& programFolder);
 
 // The file a list reads. "custom.txt" is always the working folder's. The
 // symbol and command files, which the program only reads, are the working
 // folder's when it has them and otherwise the shipped copies, so a first
 // start in an empty folder shows full palettes.
-std::filesystem::path PaletteFilePath(PaletteFile file, const PaletteFolders& folders);
+std::filesystem::path paletteFilePath(PaletteFile file, const PaletteFolders& folders);
 
 // The entries of a list file. A file that cannot be opened gives none; a
 // read that fails (a line or field over the readers' bound among them)
 // ends the reading with the entries read before it.
-std::vector<std::string> ReadListEntries(std::istream& in, ListLayout layout);
-std::vector<std::string> ReadListFile(const std::filesystem::path& path, ListLayout layout);
+std::vector<std::string> readListEntries(std::istream& in, ListLayout layout);
+std::vector<std::string> readListFile(const std::filesystem::path& path, ListLayout layout);
 
 // Puts `entry` into a sorted list at its place in list order, after any
 // equal entries. Returns its row.
-int InsertSorted(std::vector<std::string>& entries, std::string entry);
+int insertSorted(std::vector<std::string>& entries, std::string entry);
 
 // Reads the list's file into `entries` as that list does: empties it first
 // or appends, and keeps sorted lists sorted.
-void FillPaletteList(PaletteList list, const PaletteFolders& folders, std::vector<std::string>& entries);
+void fillPaletteList(PaletteList list, const PaletteFolders& folders, std::vector<std::string>& entries);
 
 // What a selection of `row` (0-based; -1 for none) in `list` puts on the
 // clipboard, as calculator bytes; nothing when nothing is to be copied (no
 // entry at that row, or a row of the main window's symbol list whose
 // character code would pass 255).
-std::optional<std::string> PaletteCopyText(PaletteList list, const std::vector<std::string>& entries, int row);
+std::optional<std::string> paletteCopyText(PaletteList list, const std::vector<std::string>& entries, int row);
 
 }  // namespace barwright

@@ -402,35 +402,35 @@ const Font& small()
 
 }  // namespace
 
-int CalcFontHeight(CalcFontSize size)
+int calcFontHeight(CalcFontSize size)
 {
     return size == CalcFontSize::Small ? 6 : 8;
 }
 
-const CalcGlyphBitmap& CalcFontGlyph(CalcFontSize size, unsigned char byte)
+const CalcGlyphBitmap& calcFontGlyph(CalcFontSize size, unsigned char byte)
 {
     return (size == CalcFontSize::Small ? small() : medium()).glyphs[byte];
 }
 
-int CalcGlyphAdvance(CalcFontSize size, unsigned char byte)
+int calcGlyphAdvance(CalcFontSize size, unsigned char byte)
 {
-    return size == CalcFontSize::Small ? CalcFontGlyph(size, byte).width + 1 : 6;
+    return size == CalcFontSize::Small ? calcFontGlyph(size, byte).width + 1 : 6;
 }
 
-int CalcTextWidth(std::string_view text, CalcFontSize size)
+int calcTextWidth(std::string_view text, CalcFontSize size)
 {
     int width = 0;
     for (char c : text)
-        width += CalcGlyphAdvance(size, static_cast<unsigned char>(c));
+        width += calcGlyphAdvance(size, static_cast<unsigned char>(c));
     return width == 0 ? 0 : width - 1;
 }
 
-std::size_t CalcTextFit(std::string_view text, CalcFontSize size, int maxWidth)
+std::size_t calcTextFit(std::string_view text, CalcFontSize size, int maxWidth)
 {
     int pen = 0;
     std::size_t n = 0;
     for (char c : text) {
-        const int advance = CalcGlyphAdvance(size, static_cast<unsigned char>(c));
+        const int advance = calcGlyphAdvance(size, static_cast<unsigned char>(c));
         if (pen + advance - 1 > maxWidth)
             break;
         pen += advance;

@@ -32,20 +32,20 @@ struct CalcGlyphBitmap {
 
 // Height of a font's cell in pixels: small 6 (5 plus one row of descender),
 // medium 8 (7 plus one).
-int CalcFontHeight(CalcFontSize size);
+int calcFontHeight(CalcFontSize size);
 
 // The glyph of a byte; the fallback box when the font has none.
-const CalcGlyphBitmap& CalcFontGlyph(CalcFontSize size, unsigned char byte);
+const CalcGlyphBitmap& calcFontGlyph(CalcFontSize size, unsigned char byte);
 
 // Pixels a glyph moves the pen: its width plus one blank column in the
 // small font, always 6 in the medium font.
-int CalcGlyphAdvance(CalcFontSize size, unsigned char byte);
+int calcGlyphAdvance(CalcFontSize size, unsigned char byte);
 
 // Width of a text in pixels, without the blank column after the last glyph.
-int CalcTextWidth(std::string_view text, CalcFontSize size);
+int calcTextWidth(std::string_view text, CalcFontSize size);
 
 // How many leading bytes of a text fit in `maxWidth` pixels, cut after a
 // whole glyph.
-std::size_t CalcTextFit(std::string_view text, CalcFontSize size, int maxWidth);
+std::size_t calcTextFit(std::string_view text, CalcFontSize size, int maxWidth);
 
 }  // namespace barwright

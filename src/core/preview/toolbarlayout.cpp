@@ -28,7 +28,7 @@ char rowNumber(int position)
 
 }  // namespace
 
-std::vector<CalcMenu> BuildCalcMenus(const MenuSet& set, ToolbarKind kind)
+std::vector<CalcMenu> buildCalcMenus(const MenuSet& set, ToolbarKind kind)
 {
     // The item slots each program reads, and whether it cuts them.
     int lastItem = kEditedItems;
@@ -46,15 +46,15 @@ std::vector<CalcMenu> BuildCalcMenus(const MenuSet& set, ToolbarKind kind)
     }
 
     std::vector<CalcMenu> menus;
-    const int count = std::clamp<int>(set.MenuCount, 0, kMaxMenus);
+    const int count = std::clamp<int>(set.menuCount, 0, kMaxMenus);
     menus.reserve(static_cast<std::size_t>(count));
     for (int m = 1; m <= count; ++m) {
-        const ToolbarMenu& source = set.Menus[static_cast<std::size_t>(m)];
+        const ToolbarMenu& source = set.menus[static_cast<std::size_t>(m)];
         CalcMenu menu;
         menu.menu = m;
-        menu.title = source.Title;
+        menu.title = source.title;
         for (int i = 1; i <= lastItem; ++i) {
-            const std::string& text = source.Items[static_cast<std::size_t>(i)];
+            const std::string& text = source.items[static_cast<std::size_t>(i)];
             if (text.empty())
                 continue;
             menu.items.push_back({i, cut ? text.substr(0, kProgramItemLength) : text});
@@ -64,20 +64,20 @@ std::vector<CalcMenu> BuildCalcMenus(const MenuSet& set, ToolbarKind kind)
     return menus;
 }
 
-CalcScreen CalcScreenOf(CalcModel model)
+CalcScreen calcScreenOf(CalcModel model)
 {
     if (model == CalcModel::Ti89)
         return {160, 100, 16, 93, CalcFontSize::Small, 36};
     return {240, 128, 18, 120, CalcFontSize::Medium, 54};
 }
 
-ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcModel model,
+ToolbarPreview layoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcModel model,
                                     int currentMenu, int currentItem)
 {
     ToolbarPreview out;
-    const CalcScreen screen = CalcScreenOf(model);
+    const CalcScreen screen = calcScreenOf(model);
     out.screen = screen;
-    const int nameY = 1 + CalcFontHeight(CalcFontSize::Small) + 1;
+    const int nameY = 1 + calcFontHeight(CalcFontSize::Small) + 1;
 
     // Every tab as if the bar were endless.
     std::vector<PreviewTab> all;
@@ -92,9 +92,9 @@ ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcMode
         if (!menu.items.empty())
             tab.key.text += kTabMenuMark;
         tab.name.font = screen.nameFont;
-        tab.name.text = menu.title.substr(0, CalcTextFit(menu.title, screen.nameFont, screen.nameMaxWidth));
-        const int content = std::max(CalcTextWidth(tab.key.text, tab.key.font),
-                                     CalcTextWidth(tab.name.text, tab.name.font));
+        tab.name.text = menu.title.substr(0, calcTextFit(menu.title, screen.nameFont, screen.nameMaxWidth));
+        const int content = std::max(calcTextWidth(tab.key.text, tab.key.font),
+                                     calcTextWidth(tab.name.text, tab.name.font));
         tab.box = {0, 0, kTabPadding + content + 2, screen.toolbarHeight - 1};
         if (menu.menu == currentMenu)
             current = static_cast<int>(k);
@@ -137,7 +137,7 @@ ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcMode
         x += tab.box.w;
         out.tabs.push_back(std::move(tab));
     }
-    const int markY = 1 + (screen.toolbarHeight - 1 - CalcFontHeight(CalcFontSize::Small)) / 2;
+    const int markY = 1 + (screen.toolbarHeight - 1 - calcFontHeight(CalcFontSize::Small)) / 2;
     if (out.hiddenLeft > 0)
         out.moreLeft = {std::string(1, kMoreLeft), CalcFontSize::Small, 1, markY};
     if (out.hiddenRight > 0)
@@ -162,7 +162,7 @@ ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcMode
     const int textMax = screen.width - kLabelWidth - 4;
     int textWidth = 0;
     for (const CalcMenuItem& item : menu.items)
-        textWidth = std::max(textWidth, CalcTextWidth(item.text, CalcFontSize::Medium));
+        textWidth = std::max(textWidth, calcTextWidth(item.text, CalcFontSize::Medium));
     textWidth = std::min(textWidth, textMax);
     const int width = std::max(tab.box.w, kLabelWidth + textWidth + 4);
     out.pullDownOpen = true;
@@ -188,7 +188,7 @@ ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcMode
         else if (r == visible - 1 && out.hiddenBelow > 0)
             mark = kRowsBelow;
         row.label = {{rowNumber(k + 1), mark}, CalcFontSize::Medium, row.box.x + 1, row.box.y + 1};
-        row.text = {item.text.substr(0, CalcTextFit(item.text, CalcFontSize::Medium, textMax)),
+        row.text = {item.text.substr(0, calcTextFit(item.text, CalcFontSize::Medium, textMax)),
                     CalcFontSize::Medium, row.label.x + kLabelWidth, row.box.y + 1};
         row.highlighted = k == highlight;
         out.rows.push_back(std::move(row));

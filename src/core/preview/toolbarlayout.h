@@ -32,7 +32,7 @@ struct CalcMenu {
 
 // Menus 1..MenuCount as the program of `kind` builds them: empty items are
 // left out, so the items that follow close up.
-std::vector<CalcMenu> BuildCalcMenus(const MenuSet& set, ToolbarKind kind);
+std::vector<CalcMenu> buildCalcMenus(const MenuSet& set, ToolbarKind kind);
 
 enum class CalcModel { Ti89, Ti92Plus };
 
@@ -45,7 +45,7 @@ struct CalcScreen {
     CalcFontSize nameFont;  // of the menu names in the tabs
     int nameMaxWidth;       // a longer name is cut
 };
-CalcScreen CalcScreenOf(CalcModel model);
+CalcScreen calcScreenOf(CalcModel model);
 
 struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
@@ -93,7 +93,7 @@ struct ToolbarPreview {
 // Places the menus on a model's screen. The tab of `currentMenu` is opened
 // (when it has items) and scrolled into view; the row of `currentItem` is
 // highlighted, or the first row when that item is not listed.
-ToolbarPreview LayoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcModel model,
+ToolbarPreview layoutToolbarPreview(const std::vector<CalcMenu>& menus, CalcModel model,
                                     int currentMenu, int currentItem);
 
 }  // namespace barwright

@@ -97,13 +97,13 @@ BARWRIGHT_ALWAYS_INLINE void programStart(Out& out)
 template <class Out>
 BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
 {
-    const int n = set.MenuCount;
+    const int n = set.menuCount;
     programStart(out);
     out.put("[[");
     for (int m = 1; m <= n; ++m) {
         if (m > 1)
             out.put(',');
-        quoted(out, set.Menus[m].Title);
+        quoted(out, set.menus[m].title);
     }
     out.put(']');
     // Eleven item rows: item 11 never has text, so the last row is
@@ -111,15 +111,15 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
     for (int r = 1; r <= kEditedItems + 1; ++r) {
         out.put('[');
         for (int m = 1; m <= n; ++m) {
-            const ToolbarMenu& menu = set.Menus[m];
-            const std::string& item = menu.Items[r];
+            const ToolbarMenu& menu = set.menus[m];
+            const std::string& item = menu.items[r];
             out.put(kQuote);
             if (!item.empty()) {
                 out.put(item);
                 for (int d = 1; d <= kDescriptions; ++d) {
                     out.put(kSeparator);
                     if (r <= kEditedItems)
-                        out.put(menu.Descriptions[r][d]);
+                        out.put(menu.descriptions[r][d]);
                 }
             }
             out.put(kQuote);
@@ -147,16 +147,16 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
 template <class Out, class AfterItem>
 BARWRIGHT_ALWAYS_INLINE void titlesAndItems(const MenuSet& set, Out& out, int lastSlot, const AfterItem& afterItem)
 {
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
+    for (int m = 1; m <= set.menuCount; ++m) {
+        const ToolbarMenu& menu = set.menus[m];
         out.put("Title");
-        quoted(out, menu.Title);
+        quoted(out, menu.title);
         out.next();
         for (int i = 1; i <= lastSlot; ++i) {
-            if (leftOut<Out>(menu.Items[i]))
+            if (leftOut<Out>(menu.items[i]))
                 continue;
             out.put("Item");
-            quotedShortItem(out, menu.Items[i]);
+            quotedShortItem(out, menu.items[i]);
             afterItem(out, m, i);
             out.next();
         }
@@ -199,16 +199,16 @@ BARWRIGHT_ALWAYS_INLINE void eqwToolbar(const MenuSet& set, Out& out)
     out.next();
     out.put("Return");
     out.next();
-    for (int m = 1; m <= set.MenuCount; ++m) {
-        const ToolbarMenu& menu = set.Menus[m];
+    for (int m = 1; m <= set.menuCount; ++m) {
+        const ToolbarMenu& menu = set.menus[m];
         for (int i = 1; i <= kItemSlots; ++i) {
-            if (leftOut<Out>(menu.Items[i]))
+            if (leftOut<Out>(menu.items[i]))
                 continue;
             out.put("Lbl ");
             label(out, m, i);
             out.next();
             out.put("ins(");
-            quoted(out, i <= kEditedItems ? std::string_view(menu.Descriptions[i][1]) : std::string_view());
+            quoted(out, i <= kEditedItems ? std::string_view(menu.descriptions[i][1]) : std::string_view());
             out.put(')');
             out.next();
             out.put("return");
@@ -254,17 +254,17 @@ std::string oneLine(const Walk& walk)
 
 }  // namespace
 
-std::string GenerateZentabMatrix(const MenuSet& set)
+std::string generateZentabMatrix(const MenuSet& set)
 {
     return oneLine<text::Counter>([&set](auto& out) { zentabMatrix(set, out); });
 }
 
-std::string GenerateStandardMenu(const MenuSet& set)
+std::string generateStandardMenu(const MenuSet& set)
 {
     return oneLine<text::Bound>([&set](auto& out) { standardMenu(set, out); });
 }
 
-std::string GenerateEqwToolbar(const MenuSet& set)
+std::string generateEqwToolbar(const MenuSet& set)
 {
     return oneLine<text::Bound>([&set](auto& out) { eqwToolbar(set, out); });
 }
@@ -273,16 +273,16 @@ std::string buildProgram(const MenuSet& set, ToolbarKind kind)
 {
     switch (kind) {
     case ToolbarKind::Standard:
-        return GenerateStandardMenu(set);
+        return generateStandardMenu(set);
     case ToolbarKind::Eqw:
-        return GenerateEqwToolbar(set);
+        return generateEqwToolbar(set);
     case ToolbarKind::Zentab:
     default:
-        return GenerateZentabMatrix(set);
+        return generateZentabMatrix(set);
     }
 }
 
-std::vector<std::string> ProgramLines(const MenuSet& set, ToolbarKind kind)
+std::vector<std::string> programLines(const MenuSet& set, ToolbarKind kind)
 {
     Lines out;
     program(set, kind, out);

@@ -13,9 +13,9 @@ namespace barwright {
 enum class ToolbarKind { Zentab = 0, Standard = 1, Eqw = 2 };
 
 // Reads Menus 1..MenuCount only; never the editor position.
-std::string GenerateZentabMatrix(const MenuSet& set);
-std::string GenerateStandardMenu(const MenuSet& set);
-std::string GenerateEqwToolbar(const MenuSet& set);
+std::string generateZentabMatrix(const MenuSet& set);
+std::string generateStandardMenu(const MenuSet& set);
+std::string generateEqwToolbar(const MenuSet& set);
 std::string buildProgram(const MenuSet& set, ToolbarKind kind);
 
 // The same program as the calculator's program editor holds it: one
@@ -24,7 +24,7 @@ std::string buildProgram(const MenuSet& set, ToolbarKind kind);
 // "EndPrgm". The store operation is the calculator's store arrow (byte
 // 0x16) here; user texts are copied byte for byte and never split, whatever
 // they hold (':' or '"' included).
-std::vector<std::string> ProgramLines(const MenuSet& set, ToolbarKind kind);
+std::vector<std::string> programLines(const MenuSet& set, ToolbarKind kind);
 
 // What the program box holds before the first rebuild.
 inline constexpr const char* kNoMenuEntered = "No Menu Entered";

@@ -93,7 +93,7 @@ ExportOutcome failed(ExportStatus status, std::string message)
 
 }  // namespace
 
-std::optional<CalculatorModel> ModelForFileName(const std::string& fileName)
+std::optional<CalculatorModel> modelForFileName(const std::string& fileName)
 {
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string::npos)
@@ -102,13 +102,13 @@ std::optional<CalculatorModel> ModelForFileName(const std::string& fileName)
     for (char c : fileName.substr(dot))
         extension += lower(c);
     for (CalculatorModel model : {CalculatorModel::Ti89, CalculatorModel::Ti92Plus, CalculatorModel::Voyage200}) {
-        if (extension == ExtensionOf(model))
+        if (extension == extensionOf(model))
             return model;
     }
     return std::nullopt;
 }
 
-const char* ExtensionOf(CalculatorModel model)
+const char* extensionOf(CalculatorModel model)
 {
     switch (model) {
     case CalculatorModel::Ti92Plus:
@@ -130,7 +130,7 @@ const char* ExtensionOf(CalculatorModel model)
 //   0x00 0x01   the program editor's cursor position
 //   0x19 0xE4 0xE5 0x00 0x00 0x08 0xDC   the tail that marks a program
 //          not yet tokenized (0xDC is the program tag)
-std::string TextProgramVariable(const std::vector<std::string>& lines)
+std::string textProgramVariable(const std::vector<std::string>& lines)
 {
     static constexpr char kTail[] = {'\x00', '\x00', '\x01', '\x19', '\xE4', '\xE5', '\x00', '\x00', '\x08', '\xDC'};
     std::string body;
@@ -146,7 +146,7 @@ std::string TextProgramVariable(const std::vector<std::string>& lines)
     return data + body;
 }
 
-std::optional<std::string> CalculatorProgramName(const std::string& typed)
+std::optional<std::string> calculatorProgramName(const std::string& typed)
 {
     if (typed.empty() || typed.size() > kMaxNameLength || !isLetter(typed[0]))
         return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<std::string> CalculatorProgramName(const std::string& typed)
     return name;
 }
 
-std::string DefaultProgramName(const std::string& setFileName)
+std::string defaultProgramName(const std::string& setFileName)
 {
     std::string base = setFileName;
     if (const std::size_t slash = base.find_last_of("/\\"); slash != std::string::npos)
@@ -175,13 +175,13 @@ std::string DefaultProgramName(const std::string& setFileName)
     return name.empty() ? std::string("toolbar") : name;
 }
 
-ExportOutcome WriteProgramFile(const std::string& fileName, const std::string& name,
+ExportOutcome writeProgramFile(const std::string& fileName, const std::string& name,
                                const std::vector<std::string>& lines)
 {
-    const std::optional<std::string> programName = CalculatorProgramName(name);
+    const std::optional<std::string> programName = calculatorProgramName(name);
     if (!programName)
         return failed(ExportStatus::BadName, "\"" + name + "\" cannot name a program. " + kProgramNameRule);
-    const std::optional<CalculatorModel> model = ModelForFileName(fileName);
+    const std::optional<CalculatorModel> model = modelForFileName(fileName);
     if (!model)
         return failed(ExportStatus::BadExtension, kProgramFileExtensions);
     for (const std::string& line : lines) {
@@ -190,7 +190,7 @@ ExportOutcome WriteProgramFile(const std::string& fileName, const std::string& n
             return failed(ExportStatus::NulByte,
                           "A menu text holds the character 0 (\xE2\x90\x80), which a calculator program cannot hold.");
     }
-    const std::string data = TextProgramVariable(lines);
+    const std::string data = textProgramVariable(lines);
     if (data.size() - 2 > kMaxVariableBody)
         return failed(ExportStatus::TooLarge, "The program (" + std::to_string(data.size()) +
                                                   " bytes) is too large for a calculator variable (at most " +
@@ -199,7 +199,7 @@ ExportOutcome WriteProgramFile(const std::string& fileName, const std::string& n
     // Written beside the file under a short name of its own and put in its
     // place whole.
     const std::string reason =
-        WriteWholeFileBy(fileName, [&](const std::filesystem::path& temporary) -> std::string {
+        writeWholeFileBy(fileName, [&](const std::filesystem::path& temporary) -> std::string {
             if (!writeVariable(temporary.string(), *model, *programName, data))
                 return "the file could not be written whole";
             return {};

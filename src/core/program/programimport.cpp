@@ -226,12 +226,12 @@ std::string itemNamed(int item, int menu, std::string_view title)
 
 int newMenu(MenuSet& set, std::string_view title)
 {
-    const int menu = set.MenuCount + 1;
+    const int menu = set.menuCount + 1;
     if (menu > kMaxMenus)
         refuse("Menu " + std::to_string(menu) + " (" + shown(title) + ") is past the limit: a menu set holds at most " +
                std::to_string(kMaxMenus) + " menus.");
-    set.Menus[menu].Title = kept(title, menuNamed(menu, title));
-    set.MenuCount = static_cast<std::int16_t>(menu);
+    set.menus[menu].title = kept(title, menuNamed(menu, title));
+    set.menuCount = static_cast<std::int16_t>(menu);
     return menu;
 }
 
@@ -274,10 +274,10 @@ void standardMenu(Reader& in, MenuSet& set)
                 refuse(notOurs(shown(Reader::trimmed(s.source)) + " is no item of a custom menu (Item\"text\")."));
             if (menu == 0)
                 itemBeforeTitle(s);
-            const std::string& title = set.Menus[menu].Title;
+            const std::string& title = set.menus[menu].title;
             if (++items > kEditedItems)
                 itemPastLimit(items, s.tokens[1].text, menu, title);
-            set.Menus[menu].Items[items] = kept(s.tokens[1].text, itemNamed(items, menu, title));
+            set.menus[menu].items[items] = kept(s.tokens[1].text, itemNamed(items, menu, title));
         } else {
             break;
         }
@@ -343,7 +343,7 @@ void eqwToolbar(Reader& in, MenuSet& set)
                 refuse(notOurs(shown(Reader::trimmed(s.source)) + " is no toolbar item (Item\"text\",label)."));
             if (menu == 0)
                 itemBeforeTitle(s);
-            const std::string& title = set.Menus[menu].Title;
+            const std::string& title = set.menus[menu].title;
             // An item keeps the place its label names; any other label takes
             // the next place.
             const std::optional<int> named = labelNumber(t[3].text, menu);
@@ -352,7 +352,7 @@ void eqwToolbar(Reader& in, MenuSet& set)
                 itemPastLimit(item, t[1].text, menu, title);
             if (!labels.emplace(lowered(t[3].text), Place{menu, item}).second)
                 refuse(notOurs("two items jump to the label " + shown(t[3].text) + "."));
-            set.Menus[menu].Items[item] = kept(t[1].text, itemNamed(item, menu, title));
+            set.menus[menu].items[item] = kept(t[1].text, itemNamed(item, menu, title));
         } else {
             break;
         }
@@ -378,8 +378,8 @@ void eqwToolbar(Reader& in, MenuSet& set)
             !isPunct(t[3], ')'))
             refuse(notOurs(shown(Reader::trimmed(call.source)) + " stands where ins(\"equation\") belongs."));
         const Place place = found->second;
-        set.Menus[place.menu].Descriptions[place.item][1] =
-            kept(t[2].text, "the equation of " + itemNamed(place.item, place.menu, set.Menus[place.menu].Title));
+        set.menus[place.menu].descriptions[place.item][1] =
+            kept(t[2].text, "the equation of " + itemNamed(place.item, place.menu, set.menus[place.menu].title));
         in.expect("return");
     }
     in.expect("EndPrgm");
@@ -399,14 +399,14 @@ void zentabCell(std::string_view cell, MenuSet& set, int menu, int item)
     }
     const std::size_t skip = seps.size() > kDescriptions ? seps.size() - kDescriptions : 0;
     const std::size_t itemEnd = seps.size() > skip ? seps[skip] : cell.size();
-    ToolbarMenu& m = set.Menus[menu];
+    ToolbarMenu& m = set.menus[menu];
     const std::string_view text = cell.substr(0, itemEnd);
-    m.Items[item] = kept(text, itemNamed(item, menu, m.Title));
+    m.items[item] = kept(text, itemNamed(item, menu, m.title));
     for (std::size_t d = 0; skip + d < seps.size(); ++d) {
         const std::size_t from = seps[skip + d] + 1;
         const std::size_t to = skip + d + 1 < seps.size() ? seps[skip + d + 1] : cell.size();
-        m.Descriptions[item][d + 1] = kept(cell.substr(from, to - from), "description " + std::to_string(d + 1) +
-                                                                           " of " + itemNamed(item, menu, m.Title));
+        m.descriptions[item][d + 1] = kept(cell.substr(from, to - from), "description " + std::to_string(d + 1) +
+                                                                           " of " + itemNamed(item, menu, m.title));
     }
 }
 
@@ -501,28 +501,28 @@ ImportedProgram read(std::string_view program)
         refuse(notOurs("the program ends after \"Prgm\"."));
     const Statement& body = in.peek();
     if (isPunct(body.tokens[0], '[')) {
-        out.Kind = ToolbarKind::Zentab;
-        zentabMatrix(in, out.Set);
+        out.kind = ToolbarKind::Zentab;
+        zentabMatrix(in, out.set);
     } else if (matches(body.tokens, "Custom")) {
-        out.Kind = ToolbarKind::Standard;
-        standardMenu(in, out.Set);
+        out.kind = ToolbarKind::Standard;
+        standardMenu(in, out.set);
     } else if (matches(body.tokens, "Local ins")) {
-        out.Kind = ToolbarKind::Eqw;
-        eqwToolbar(in, out.Set);
+        out.kind = ToolbarKind::Eqw;
+        eqwToolbar(in, out.set);
     } else {
         refuse("This is not a toolbar program: after \"Prgm\" comes " + shown(Reader::trimmed(body.source)) +
                ", where a Zentab matrix (\"[[\"), a custom menu (\"Custom\") or an EQW toolbar (\"Local ins\") "
                "begins.");
     }
     in.expectEnd();
-    out.Accepted = true;
+    out.accepted = true;
     return out;
 }
 
 ImportedProgram refusedWith(std::string reason)
 {
     ImportedProgram out;
-    out.Problem = std::move(reason);
+    out.problem = std::move(reason);
     return out;
 }
 
@@ -566,7 +566,7 @@ std::optional<std::string> programFileText(const std::filesystem::path& path, st
         if (!program)
             problem = "The file holds no program.";
         else
-            text = ProgramTextOfVariable(
+            text = programTextOfVariable(
                 std::string_view(reinterpret_cast<const char*>(program->data), program->size), problem);
     }
     tifiles_content_delete_regular(content);
@@ -613,7 +613,7 @@ ImportedProgram importFile(const std::filesystem::path& path);
 
 }  // namespace
 
-ImportedProgram ImportProgram(std::string_view program)
+ImportedProgram importProgram(std::string_view program)
 {
     try {
         return read(program);
@@ -622,7 +622,7 @@ ImportedProgram ImportProgram(std::string_view program)
     }
 }
 
-std::optional<std::string> ProgramTextOfVariable(std::string_view data, std::string& problem)
+std::optional<std::string> programTextOfVariable(std::string_view data, std::string& problem)
 {
     // size word, text, 0x00, cursor (2 bytes), then the tail whose last
     // bytes mark a program in text form.
@@ -647,7 +647,7 @@ std::optional<std::string> ProgramTextOfVariable(std::string_view data, std::str
     return std::string(body.substr(0, end));
 }
 
-ImportedProgram ImportProgramFile(const std::filesystem::path& path)
+ImportedProgram importProgramFile(const std::filesystem::path& path)
 {
     try {
         return importFile(path);
@@ -662,12 +662,12 @@ namespace {
 
 ImportedProgram importFile(const std::filesystem::path& path)
 {
-    if (const std::string odd = NotARegularFile(path); !odd.empty())
+    if (const std::string odd = notARegularFile(path); !odd.empty())
         return refusedWith("It cannot be read: " + odd + ".");
     std::string bytes;
     bool tooLong = false;
     const ReadOutcome outcome =
-        ReadRegularFile(path, bytes, kLongestProgramFile, [&tooLong](std::istream&) { tooLong = true; });
+        readRegularFile(path, bytes, kLongestProgramFile, [&tooLong](std::istream&) { tooLong = true; });
     if (tooLong)
         return refusedWith("It is too large to hold a toolbar program (more than " +
                            std::to_string(kLongestProgramFile) + " bytes).");
@@ -678,7 +678,7 @@ ImportedProgram importFile(const std::filesystem::path& path)
         const std::optional<std::string> text = programFileText(path, problem);
         if (!text)
             return refusedWith(problem);
-        return ImportProgram(*text);
+        return importProgram(*text);
     }
     // A text file is calculator bytes (Windows-1252), as Barwright and the
     // link programs write it; one that opens with UTF-8's byte-order mark
@@ -686,23 +686,23 @@ ImportedProgram importFile(const std::filesystem::path& path)
     static constexpr std::string_view kUtf8Mark("\xEF\xBB\xBF");
     if (bytes.rfind(kUtf8Mark, 0) == 0) {
         const std::optional<std::u16string> text = fromUtf8(std::string_view(bytes).substr(kUtf8Mark.size()));
-        const std::optional<std::string> calc = text ? ProgramBytesFromWindows1252(*text) : std::nullopt;
+        const std::optional<std::string> calc = text ? programBytesFromWindows1252(*text) : std::nullopt;
         if (!calc)
             return refusedWith("The file is marked as UTF-8 text but holds a character that no calculator has.");
-        return ImportProgram(*calc);
+        return importProgram(*calc);
     }
-    return ImportProgram(bytes);
+    return importProgram(bytes);
 }
 
 }  // namespace
 
-std::optional<std::string> ProgramBytesFromWindows1252(std::u16string_view text)
+std::optional<std::string> programBytesFromWindows1252(std::u16string_view text)
 {
     static const std::map<char16_t, char> table = [] {
         std::map<char16_t, char> t;
         for (int b = 0; b < 256; ++b) {
             const std::string one(1, static_cast<char>(b));
-            t.emplace(CalcToWindows1252(one)[0], static_cast<char>(b));
+            t.emplace(calcToWindows1252(one)[0], static_cast<char>(b));
         }
         return t;
     }();
@@ -716,9 +716,9 @@ std::optional<std::string> ProgramBytesFromWindows1252(std::u16string_view text)
             continue;
         }
         // Not in Windows-1252: a calculator glyph, one or two units.
-        const CalcGlyphSpan span = CalcGlyphAt(text, k);
+        const CalcGlyphSpan span = calcGlyphAt(text, k);
         const std::size_t end = span.end > k ? span.end : k + 1;
-        const std::optional<std::string> glyph = CalcFromGlyphs(text.substr(k, end - k));
+        const std::optional<std::string> glyph = calcFromGlyphs(text.substr(k, end - k));
         if (!glyph)
             return std::nullopt;
         out += *glyph;
@@ -727,7 +727,7 @@ std::optional<std::string> ProgramBytesFromWindows1252(std::u16string_view text)
     return out;
 }
 
-const char* KindCaption(ToolbarKind kind)
+const char* kindCaption(ToolbarKind kind)
 {
     switch (kind) {
     case ToolbarKind::Standard:
@@ -740,7 +740,7 @@ const char* KindCaption(ToolbarKind kind)
     }
 }
 
-const char* KindOptionName(ToolbarKind kind)
+const char* kindOptionName(ToolbarKind kind)
 {
     switch (kind) {
     case ToolbarKind::Standard:

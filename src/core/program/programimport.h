@@ -24,35 +24,35 @@
 namespace barwright {
 
 struct ImportedProgram {
-    bool Accepted = false;
-    ToolbarKind Kind = ToolbarKind::Zentab;
-    MenuSet Set;          // menus 1..MenuCount; the editor stands on menu 1, item 1
-    std::string Problem;  // why the program was refused: one line for the user
+    bool accepted = false;
+    ToolbarKind kind = ToolbarKind::Zentab;
+    MenuSet set;          // menus 1..MenuCount; the editor stands on menu 1, item 1
+    std::string problem;  // why the program was refused: one line for the user
 };
 
 // Reads the program held in `program` (calculator bytes).
-ImportedProgram ImportProgram(std::string_view program);
+ImportedProgram importProgram(std::string_view program);
 
 // The program's text inside a program variable's data as WriteProgramFile
 // stores it (size word, lines separated by 0x0D, the tail of a program in
 // text form); nothing, with `problem` set, when the data holds no program
 // text.
-std::optional<std::string> ProgramTextOfVariable(std::string_view data, std::string& problem);
+std::optional<std::string> programTextOfVariable(std::string_view data, std::string& problem);
 
 // Reads a file holding a program: a calculator program file (.89p, .9xp,
 // .v2p: a file that begins with a calculator file's signature), read with
 // libtifiles, or else a text file holding the program's bytes.
-ImportedProgram ImportProgramFile(const std::filesystem::path& path);
+ImportedProgram importProgramFile(const std::filesystem::path& path);
 
 // Windows-1252 text (a program copied from a text that is not ours) back to
 // calculator bytes; a character outside Windows-1252 is looked up among the
 // calculator's glyphs. Nothing when a character has no byte at all.
-std::optional<std::string> ProgramBytesFromWindows1252(std::u16string_view text);
+std::optional<std::string> programBytesFromWindows1252(std::u16string_view text);
 
 // The kind as the buttons name it ("Zentab Toolbar", "Std Toolbar", "EQW
 // Toolbar") and as the command line names it ("zentab", "std", "eqw").
-const char* KindCaption(ToolbarKind kind);
-const char* KindOptionName(ToolbarKind kind);
+const char* kindCaption(ToolbarKind kind);
+const char* kindOptionName(ToolbarKind kind);
 
 // A text a menu-set file can carry back whole: longer ones are refused.
 inline constexpr std::size_t kLongestImportedText = 4096;

@@ -8,7 +8,7 @@ namespace barwright {
 
 inline constexpr int kLargeScreenTwips = 11500;
 
-constexpr bool IsLargeScreen(int screenHeightTwips)
+constexpr bool isLargeScreen(int screenHeightTwips)
 {
     return screenHeightTwips > kLargeScreenTwips;
 }
@@ -17,13 +17,13 @@ constexpr bool IsLargeScreen(int screenHeightTwips)
 // palettes as windows, so no Description panel needs choosing; a small one
 // has no palette windows to open or close.
 struct StartupEntries {
-    bool ViewDescriptions;
-    bool ToggleAllTools;
+    bool viewDescriptions;
+    bool toggleAllTools;
 };
 
-constexpr StartupEntries StartupEntriesFor(int screenHeightTwips)
+constexpr StartupEntries startupEntriesFor(int screenHeightTwips)
 {
-    const bool large = IsLargeScreen(screenHeightTwips);
+    const bool large = isLargeScreen(screenHeightTwips);
     return {!large, large};
 }
 

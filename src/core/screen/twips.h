@@ -7,7 +7,7 @@ namespace barwright {
 inline constexpr int kTwipsPerInch = 1440;
 
 // Twips to pixels at `dpi` dots per inch, rounded to the nearest pixel.
-constexpr int TwipsToPixels(int twips, int dpi)
+constexpr int twipsToPixels(int twips, int dpi)
 {
     const long long scaled = static_cast<long long>(twips) * dpi;
     const long long half = kTwipsPerInch / 2;
@@ -16,7 +16,7 @@ constexpr int TwipsToPixels(int twips, int dpi)
 }
 
 // Pixels at `dpi` dots per inch to twips.
-constexpr int PixelsToTwips(int pixels, int dpi)
+constexpr int pixelsToTwips(int pixels, int dpi)
 {
     return dpi > 0 ? static_cast<int>(static_cast<long long>(pixels) * kTwipsPerInch / dpi) : 0;
 }

@@ -6,7 +6,7 @@
 
 namespace barwright {
 
-ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight)
+ScreenPoint paletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight)
 {
     const int right = mainOuter.left + mainOuter.width;
     const int bottom = mainOuter.top + mainOuter.height;
@@ -18,21 +18,21 @@ ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter,
     return {mainOuter.left, mainOuter.top};
 }
 
-ScreenBox OuterFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins)
+ScreenBox outerFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins)
 {
     return {at.x, at.y, client.width + margins.left + margins.right, client.height + margins.top + margins.bottom};
 }
 
-std::array<ScreenBox, 3> PaletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
+std::array<ScreenBox, 3> paletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
                                        const FrameMargins& margins)
 {
     const auto client = [&](PaletteWindow w) { return clients[static_cast<std::size_t>(w)]; };
     const ScreenBox commands =
-        OuterFrame({mainOuter.left, mainOuter.top + mainOuter.height}, client(PaletteWindow::Commands), margins);
+        outerFrame({mainOuter.left, mainOuter.top + mainOuter.height}, client(PaletteWindow::Commands), margins);
     const int column = std::max(mainOuter.left + mainOuter.width, commands.left + commands.width);
-    const ScreenBox symbols = OuterFrame({column, mainOuter.top}, client(PaletteWindow::Symbols), margins);
+    const ScreenBox symbols = outerFrame({column, mainOuter.top}, client(PaletteWindow::Symbols), margins);
     const ScreenBox custom =
-        OuterFrame({column, symbols.top + symbols.height}, client(PaletteWindow::Custom), margins);
+        outerFrame({column, symbols.top + symbols.height}, client(PaletteWindow::Custom), margins);
     std::array<ScreenBox, 3> frames{};
     frames[static_cast<std::size_t>(PaletteWindow::Symbols)] = symbols;
     frames[static_cast<std::size_t>(PaletteWindow::Commands)] = commands;
@@ -40,7 +40,7 @@ std::array<ScreenBox, 3> PaletteFrames(const ScreenBox& mainOuter, const std::ar
     return frames;
 }
 
-ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area)
+ScreenBox keepInside(const ScreenBox& frame, const ScreenBox& area)
 {
     ScreenBox moved = frame;
     // Right and bottom edges first, then the left and top ones win.
@@ -73,7 +73,7 @@ long long overlapArea(const ScreenBox& a, const ScreenBox& b)
 
 }  // namespace
 
-ScreenPoint FreePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBox> shown, int width, int height,
+ScreenPoint freePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBox> shown, int width, int height,
                             const ScreenBox& area)
 {
     std::vector<ScreenPoint> places{{rightOf(mainOuter), mainOuter.top}};
@@ -94,7 +94,7 @@ ScreenPoint FreePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBo
     ScreenPoint best{};
     long long least = -1;
     for (const ScreenPoint at : places) {
-        const ScreenBox frame = KeepInside({at.x, at.y, width, height}, area);
+        const ScreenBox frame = keepInside({at.x, at.y, width, height}, area);
         const long long cover = covered(frame);
         if (least < 0 || cover < least) {
             least = cover;
@@ -106,7 +106,7 @@ ScreenPoint FreePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBo
     return best;
 }
 
-ToolsToggle ToggleToolsStep(std::int16_t& toggleTools)
+ToolsToggle toggleToolsStep(std::int16_t& toggleTools)
 {
     ToolsToggle step;
     if (toggleTools == 1) {

@@ -31,7 +31,7 @@ struct ScreenPoint {
     int y = 0;
     friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
-ScreenPoint PaletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight);
+ScreenPoint paletteWindowPlace(PaletteWindow window, const ScreenBox& mainOuter, int symbolsOuterHeight);
 
 // The room the window system's frame (title bar and borders) takes around a
 // window's client area, in pixels. All zero without a window manager.
@@ -51,7 +51,7 @@ struct ScreenSize {
 
 // The outer frame around a client area of `client` whose frame's top left
 // corner stands at `at`.
-ScreenBox OuterFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins);
+ScreenBox outerFrame(ScreenPoint at, ScreenSize client, const FrameMargins& margins);
 
 // The outer frames of the three palette windows (indexed by PaletteWindow),
 // from the main window's outer frame and each window's client size with
@@ -60,13 +60,13 @@ ScreenBox OuterFrame(ScreenPoint at, ScreenSize client, const FrameMargins& marg
 // commands below the symbols. The right-hand column also stands clear of
 // the commands window, which may be wider than the main window, so no
 // window covers the main window or another palette window.
-std::array<ScreenBox, 3> PaletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
+std::array<ScreenBox, 3> paletteFrames(const ScreenBox& mainOuter, const std::array<ScreenSize, 3>& clients,
                                        const FrameMargins& margins);
 
 // `frame` moved the least that puts it inside `area`. A frame larger than
 // the area keeps its top left corner in the area, so its title bar and close
 // box stay reachable.
-ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area);
+ScreenBox keepInside(const ScreenBox& frame, const ScreenBox& area);
 
 // Where a window whose outer frame is `width` x `height` opens beside the
 // main window. The places tried, in turn: right of the main window at its
@@ -75,7 +75,7 @@ ScreenBox KeepInside(const ScreenBox& frame, const ScreenBox& area);
 // left, below each of `shown` at its left; each kept inside `area`. The
 // first that covers neither the main window nor any of `shown` is taken;
 // without one, the first that covers the least of them.
-ScreenPoint FreePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBox> shown, int width, int height,
+ScreenPoint freePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBox> shown, int width, int height,
                             const ScreenBox& area);
 
 // The order start-up opens the windows in on a large screen.
@@ -93,6 +93,6 @@ struct ToolsToggle {
     bool show = false;
     std::array<PaletteWindow, 3> order{PaletteWindow::Commands, PaletteWindow::Symbols, PaletteWindow::Custom};
 };
-ToolsToggle ToggleToolsStep(std::int16_t& toggleTools);
+ToolsToggle toggleToolsStep(std::int16_t& toggleTools);
 
 }  // namespace barwright

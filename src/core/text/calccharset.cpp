@@ -86,12 +86,12 @@ const Tables& tables()
 
 }  // namespace
 
-std::u16string_view CalcGlyph(unsigned char byte)
+std::u16string_view calcGlyph(unsigned char byte)
 {
     return tables().glyph[byte];
 }
 
-std::u16string CalcToGlyphs(std::string_view bytes)
+std::u16string calcToGlyphs(std::string_view bytes)
 {
     const Tables& t = tables();
     std::u16string out;
@@ -116,7 +116,7 @@ const unsigned char* pairAt(const Tables& t, std::u16string_view text, std::size
 
 }  // namespace
 
-std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
+std::optional<std::string> calcFromGlyphs(std::u16string_view text)
 {
     const Tables& t = tables();
     std::string out;
@@ -140,7 +140,7 @@ std::optional<std::string> CalcFromGlyphs(std::u16string_view text)
     return out;
 }
 
-CalcGlyphSpan CalcGlyphAt(std::u16string_view text, std::size_t pos)
+CalcGlyphSpan calcGlyphAt(std::u16string_view text, std::size_t pos)
 {
     if (pos >= text.size())
         return {text.size(), text.size()};
@@ -154,7 +154,7 @@ CalcGlyphSpan CalcGlyphAt(std::u16string_view text, std::size_t pos)
     }
 }
 
-std::u16string CalcToWindows1252(std::string_view bytes)
+std::u16string calcToWindows1252(std::string_view bytes)
 {
     std::u16string out;
     out.reserve(bytes.size());

@@ -16,16 +16,16 @@ namespace barwright {
 // UTF-16 units per byte. Control codes that the calculator table leaves as
 // controls are shown as their Unicode control pictures, so every byte is
 // visible and comes back unchanged from CalcFromGlyphs.
-std::u16string CalcToGlyphs(std::string_view bytes);
+std::u16string calcToGlyphs(std::string_view bytes);
 
 // Typed or pasted characters to calculator bytes: each character is looked
 // up in the calculator table first, then in Windows-1252. Returns nothing
 // when a character is in neither: such text is refused, never mangled.
-std::optional<std::string> CalcFromGlyphs(std::u16string_view text);
+std::optional<std::string> calcFromGlyphs(std::u16string_view text);
 
 // The Windows-1252 reading of the bytes. The five bytes Windows-1252 leaves
 // undefined read as the C1 control of the same number, as Windows reads them.
-std::u16string CalcToWindows1252(std::string_view bytes);
+std::u16string calcToWindows1252(std::string_view bytes);
 
 // Where the calculator characters of a text lie, read as CalcFromGlyphs
 // reads it (a unit it would refuse counts as a character of its own): the
@@ -37,9 +37,9 @@ struct CalcGlyphSpan {
     std::size_t end = 0;
     bool operator==(const CalcGlyphSpan&) const = default;
 };
-CalcGlyphSpan CalcGlyphAt(std::u16string_view text, std::size_t pos);
+CalcGlyphSpan calcGlyphAt(std::u16string_view text, std::size_t pos);
 
 // The glyph of one byte (one or two UTF-16 units).
-std::u16string_view CalcGlyph(unsigned char byte);
+std::u16string_view calcGlyph(unsigned char byte);
 
 }  // namespace barwright

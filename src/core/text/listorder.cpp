@@ -29,7 +29,7 @@ int compareBytes(std::string_view a, std::string_view b, bool fold)
 
 }  // namespace
 
-int CompareListText(std::string_view a, std::string_view b)
+int compareListText(std::string_view a, std::string_view b)
 {
     if (const int folded = compareBytes(a, b, true))
         return folded;

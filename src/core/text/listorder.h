@@ -13,11 +13,11 @@ namespace barwright {
 
 // Negative, zero or positive as `a` sorts before, with or after `b`; zero
 // only when the bytes are equal.
-int CompareListText(std::string_view a, std::string_view b);
+int compareListText(std::string_view a, std::string_view b);
 
-inline bool ListTextLess(std::string_view a, std::string_view b)
+inline bool listTextLess(std::string_view a, std::string_view b)
 {
-    return CompareListText(a, b) < 0;
+    return compareListText(a, b) < 0;
 }
 
 }  // namespace barwright

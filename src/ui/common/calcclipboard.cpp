@@ -15,7 +15,7 @@
 
 namespace barwright {
 
-QMimeData* CalcMimeData(const std::string& bytes)
+QMimeData* calcMimeData(const std::string& bytes)
 {
     auto* data = new QMimeData;
     data->setText(toClipboardText(bytes));
@@ -23,23 +23,23 @@ QMimeData* CalcMimeData(const std::string& bytes)
     return data;
 }
 
-void CopyCalcBytes(const std::string& bytes)
+void copyCalcBytes(const std::string& bytes)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
     clipboard->clear();
-    clipboard->setMimeData(CalcMimeData(bytes));
+    clipboard->setMimeData(calcMimeData(bytes));
 }
 
-void PublishCalcSelection(const std::string& bytes)
+void publishCalcSelection(const std::string& bytes)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard && clipboard->supportsSelection())
-        clipboard->setMimeData(CalcMimeData(bytes), QClipboard::Selection);
+        clipboard->setMimeData(calcMimeData(bytes), QClipboard::Selection);
 }
 
-std::optional<std::string> CalcBytesFrom(const QMimeData* data)
+std::optional<std::string> calcBytesFrom(const QMimeData* data)
 {
     if (!data)
         return std::nullopt;
@@ -63,7 +63,7 @@ bool pasteRawBytes(QLineEdit* box)
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     if (!data || !data->hasFormat(kCalcBytesMimeType) || box->isReadOnly())
         return false;
-    if (const auto bytes = CalcBytesFrom(data))
+    if (const auto bytes = calcBytesFrom(data))
         box->insert(toGlyphs(*bytes));
     return true;
 }
@@ -80,9 +80,9 @@ bool deleteWholeGlyph(QLineEdit* box, const QKeyEvent* key)
     const auto pos = static_cast<std::size_t>(box->cursorPosition());
     CalcGlyphSpan glyph;
     if (key->key() == Qt::Key_Backspace && pos > 0)
-        glyph = CalcGlyphAt(text, pos - 1);
+        glyph = calcGlyphAt(text, pos - 1);
     else if (key->key() == Qt::Key_Delete && pos < text.size())
-        glyph = CalcGlyphAt(text, pos);
+        glyph = calcGlyphAt(text, pos);
     if (glyph.end - glyph.start < 2)
         return false;
     box->setSelection(static_cast<int>(glyph.start), static_cast<int>(glyph.end - glyph.start));
@@ -97,7 +97,7 @@ bool deleteWholeGlyph(QLineEdit* box, const QKeyEvent* key)
 void keepCursorBetweenGlyphs(QLineEdit* box, int from, int to)
 {
     const std::u16string text = box->text().toStdU16String();
-    const CalcGlyphSpan glyph = CalcGlyphAt(text, static_cast<std::size_t>(to));
+    const CalcGlyphSpan glyph = calcGlyphAt(text, static_cast<std::size_t>(to));
     if (glyph.start >= static_cast<std::size_t>(to))
         return;
     const int target = static_cast<int>(to >= from ? glyph.end : glyph.start);
@@ -156,7 +156,7 @@ private:
 
 }  // namespace
 
-void UseCalcEditing(QLineEdit* box)
+void useCalcEditing(QLineEdit* box)
 {
     box->installEventFilter(new CalcEditFilter(box));
     QObject::connect(box, &QLineEdit::cursorPositionChanged, box,

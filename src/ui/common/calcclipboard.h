@@ -20,25 +20,25 @@ namespace barwright {
 inline const QString kCalcBytesMimeType = QStringLiteral("application/x-barwright-calc-bytes");
 
 // The clipboard contents for `bytes`.
-QMimeData* CalcMimeData(const std::string& bytes);
+QMimeData* calcMimeData(const std::string& bytes);
 
 // Empties the clipboard and puts `bytes` on it. Does nothing when there is
 // no clipboard to be had.
-void CopyCalcBytes(const std::string& bytes);
+void copyCalcBytes(const std::string& bytes);
 
 // Puts `bytes` on the desktop's primary selection (X11's middle-click
 // paste), where there is one; elsewhere does nothing.
-void PublishCalcSelection(const std::string& bytes);
+void publishCalcSelection(const std::string& bytes);
 
 // What a paste or drop of `data` brings, as bytes: our own bytes when they
 // are there, else the text read as glyphs. Nothing when a character has no
 // calculator byte.
-std::optional<std::string> CalcBytesFrom(const QMimeData* data);
+std::optional<std::string> calcBytesFrom(const QMimeData* data);
 
 // Makes Paste (Ctrl+V, Shift+Insert, the context menu) in `box` take the
 // raw bytes when the clipboard holds them, Backspace and Delete take a
 // whole calculator character, and keeps the cursor from standing inside
 // one; the box's validator still has its say.
-void UseCalcEditing(QLineEdit* box);
+void useCalcEditing(QLineEdit* box);
 
 }  // namespace barwright

@@ -114,7 +114,7 @@ void CalcProgramBox::selectionChanged()
 {
     viewport()->update();
     if (text_.hasSelection())
-        PublishCalcSelection(text_.selectedBytes());
+        publishCalcSelection(text_.selectedBytes());
 }
 
 void CalcProgramBox::undo()
@@ -132,7 +132,7 @@ void CalcProgramBox::redo()
 void CalcProgramBox::copy() const
 {
     if (text_.hasSelection())
-        CopyCalcBytes(text_.selectedBytes());
+        copyCalcBytes(text_.selectedBytes());
 }
 
 void CalcProgramBox::cut()
@@ -150,7 +150,7 @@ void CalcProgramBox::paste(QClipboard::Mode mode)
     if (!data || !(data->hasText() || data->hasFormat(kCalcBytesMimeType)))
         return;
     // Taken whole or not at all.
-    if (const auto bytes = CalcBytesFrom(data))
+    if (const auto bytes = calcBytesFrom(data))
         edited(text_.replaceSelection(*bytes));
     else
         QApplication::beep();

@@ -23,12 +23,12 @@ QString fromU16(const std::u16string& s)
 
 QString toGlyphs(const std::string& bytes)
 {
-    return fromU16(CalcToGlyphs(bytes));
+    return fromU16(calcToGlyphs(bytes));
 }
 
 std::optional<std::string> fromGlyphs(const QString& text)
 {
-    return CalcFromGlyphs(view(text));
+    return calcFromGlyphs(view(text));
 }
 
 std::string glyphsToBytes(const QString& text)
@@ -48,7 +48,7 @@ std::string glyphsToBytes(const QString& text)
 
 QString toClipboardText(const std::string& bytes)
 {
-    return fromU16(CalcToWindows1252(bytes));
+    return fromU16(calcToWindows1252(bytes));
 }
 
 CalcTextValidator::CalcTextValidator(int maxBytes, QObject* parent, Quotes quotes)
@@ -67,17 +67,17 @@ void CalcTextValidator::remember(const QString& text)
     shown_ = glyphsToBytes(text);
 }
 
-QString FirstCharacterWithoutByte(const QString& text)
+QString firstCharacterWithoutByte(const QString& text)
 {
     const std::u16string units = text.toStdU16String();
     for (std::size_t k = 0; k < units.size();) {
-        const CalcGlyphSpan span = CalcGlyphAt(units, k);
+        const CalcGlyphSpan span = calcGlyphAt(units, k);
         std::size_t end = span.end;
         // A surrogate pair without a byte is one character all the same.
         if (end - span.start == 1 && QChar::isHighSurrogate(units[span.start]) && end < units.size() &&
             QChar::isLowSurrogate(units[end]))
             ++end;
-        if (!CalcFromGlyphs(std::u16string_view(units).substr(span.start, end - span.start)))
+        if (!calcFromGlyphs(std::u16string_view(units).substr(span.start, end - span.start)))
             return QString::fromStdU16String(units.substr(span.start, end - span.start));
         k = end;
     }
@@ -89,10 +89,10 @@ QValidator::State CalcTextValidator::validate(QString& input, int&) const
     const auto bytes = fromGlyphs(input);
     if (!bytes) {
         refusal_ = QString::fromUtf8(kNoCalculatorCharacter.data(), static_cast<qsizetype>(kNoCalculatorCharacter.size())) +
-                   FirstCharacterWithoutByte(input);
+                   firstCharacterWithoutByte(input);
         return Invalid;
     }
-    if (quotes_ == RefuseDoubleQuotes && AddsDoubleQuote(shown_, *bytes)) {
+    if (quotes_ == RefuseDoubleQuotes && addsDoubleQuote(shown_, *bytes)) {
         refusal_ = QString::fromUtf8(kNoDoubleQuotes.data(), static_cast<qsizetype>(kNoDoubleQuotes.size()));
         return Invalid;
     }
@@ -112,7 +112,7 @@ void CalcTextValidator::expect(const QString& text)
     remember(text);
 }
 
-void SetCalcText(QLineEdit* box, const QString& glyphs)
+void setCalcText(QLineEdit* box, const QString& glyphs)
 {
     // Told before the box validates the new text: a box whose own text did
     // not pass would take any later edit, longer ones included.

@@ -59,11 +59,11 @@ private:
 
 // The first character of `text` that has no calculator byte (a whole
 // surrogate pair, such as an emoji), or an empty string.
-QString FirstCharacterWithoutByte(const QString& text);
+QString firstCharacterWithoutByte(const QString& text);
 
 // Puts calculator glyphs into a box whose validator may be a
 // CalcTextValidator: a text past the box's limit is shown whole and can be
 // shortened from the first key on, never lengthened.
-void SetCalcText(QLineEdit* box, const QString& glyphs);
+void setCalcText(QLineEdit* box, const QString& glyphs);
 
 }  // namespace barwright

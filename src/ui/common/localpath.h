@@ -9,7 +9,7 @@
 
 namespace barwright {
 
-inline std::filesystem::path LocalPath(const QString& name)
+inline std::filesystem::path localPath(const QString& name)
 {
 #ifdef _WIN32
     return std::filesystem::path(name.toStdWString());

@@ -46,7 +46,7 @@ EditScreen::EditScreen(EditScreenHost host, MasterList& master)
 {
     setObjectName(QStringLiteral("FrameMove"));
     build();
-    FillMasterList();
+    fillMasterList();
     hide();
 }
 
@@ -71,7 +71,7 @@ void EditScreen::build()
         place(l, QString::fromLatin1(name), left, top, width, 255);
         l->setFont(labelFont());
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        about::FitCaption(l, caption, l->width());
+        about::fitCaption(l, caption, l->width());
         return l;
     };
     auto button = [&](const QString& caption, const char* name, int left, int top, int width,
@@ -79,7 +79,7 @@ void EditScreen::build()
         auto* b = new QPushButton(caption, this);
         place(b, QString::fromLatin1(name), left, top, width, 255);
         b->setToolTip(tooltip);
-        about::FitCaption(b);
+        about::fitCaption(b);
         return b;
     };
     // Locked: shows calculator text, takes clicks, cannot be typed into.
@@ -95,60 +95,60 @@ void EditScreen::build()
         return box;
     };
 
-    Label6 = label(QStringLiteral("Move Menus"), "Label6", 3960, 360, 1095);
+    menusLabel = label(QStringLiteral("Move Menus"), "Label6", 3960, 360, 1095);
     for (int k = 1; k <= kMaxMenus; ++k) {
-        MoveMenu[k] = lockedBox(QStringLiteral("MoveMenu%1").arg(k), 120 + 1080 * (k - 1), 720, 1095, kTooltipM);
-        MoveMenu[k]->setAlignment(Qt::AlignCenter);
+        menuBoxes[k] = lockedBox(QStringLiteral("MoveMenu%1").arg(k), 120 + 1080 * (k - 1), 720, 1095, kTooltipM);
+        menuBoxes[k]->setAlignment(Qt::AlignCenter);
     }
-    Move_Left = button(QStringLiteral("Move Left"), "Move_Left", 3480, 1080, 975,
+    moveLeftButton = button(QStringLiteral("Move Left"), "Move_Left", 3480, 1080, 975,
                        QStringLiteral("First click on a menu to move, then click here to move left"));
-    Move_Right = button(QStringLiteral("Move Right"), "Move_Right", 4560, 1080, 975,
+    moveRightButton = button(QStringLiteral("Move Right"), "Move_Right", 4560, 1080, 975,
                         QStringLiteral("First click on a menu to move, then click here to move right"));
-    Delete_Current_Menu = button(QStringLiteral("Delete Current Menu"), "Delete_Current_Menu", 7080, 1080, 1695,
+    deleteMenuButton = button(QStringLiteral("Delete Current Menu"), "Delete_Current_Menu", 7080, 1080, 1695,
                                  QStringLiteral("First click on the menu to delete and click here to delete "
                                                 "current menu and all items for the menu."));
 
-    Label5 = label(QStringLiteral("Move Items"), "Label5", 840, 2280, 1095);
+    itemsLabel = label(QStringLiteral("Move Items"), "Label5", 840, 2280, 1095);
     for (int k = 1; k <= kEditedItems; ++k)
-        MoveItem[k] = lockedBox(QStringLiteral("MoveItem%1").arg(k), 240, 2520 + 240 * (k - 1), 2055, kTooltipM);
-    Move_Up = button(QStringLiteral("Move Up"), "Move_Up", 720, 5040, 1095, kTooltipU);
-    Move_Down = button(QStringLiteral("Move Down"), "Move_Down", 720, 5400, 1095, kTooltipU);
+        itemBoxes[k] = lockedBox(QStringLiteral("MoveItem%1").arg(k), 240, 2520 + 240 * (k - 1), 2055, kTooltipM);
+    moveUpButton = button(QStringLiteral("Move Up"), "Move_Up", 720, 5040, 1095, kTooltipU);
+    moveDownButton = button(QStringLiteral("Move Down"), "Move_Down", 720, 5400, 1095, kTooltipU);
 
-    InsertMasterCmd = button(QStringLiteral("Insert Item -->"), "InsertMasterCmd", 3000, 3360, 1215,
+    toMasterButton = button(QStringLiteral("Insert Item -->"), "InsertMasterCmd", 3000, 3360, 1215,
                              QStringLiteral("Insert item from current menu to Master Item List"));
-    InsertItemCmd = button(QStringLiteral("<-- Insert Item"), "InsertItemCmd", 3000, 3840, 1215,
+    fromMasterButton = button(QStringLiteral("<-- Insert Item"), "InsertItemCmd", 3000, 3840, 1215,
                            QStringLiteral("Insert item from master list to current menu"));
 
-    Label9 = label(QStringLiteral("Master Item List"), "Label9", 5160, 2280, 1575);
-    MasterItemList = new QListWidget(this);
-    place(MasterItemList, QStringLiteral("MasterItemList"), 4800, 2520, 2055, 2550);
-    MasterItemList->setFont(calcFont);
-    MasterItemList->setSelectionMode(QAbstractItemView::SingleSelection);
-    MasterItemList->setToolTip(QStringLiteral(
+    masterListLabel = label(QStringLiteral("Master Item List"), "Label9", 5160, 2280, 1575);
+    masterListBox = new QListWidget(this);
+    place(masterListBox, QStringLiteral("MasterItemList"), 4800, 2520, 2055, 2550);
+    masterListBox->setFont(calcFont);
+    masterListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    masterListBox->setToolTip(QStringLiteral(
         "Master Item List is used to save any items that you wish to transfer from menu to menu"));
-    DeleteMasterItem = button(QStringLiteral("Delete Item"), "DeleteMasterItem", 5280, 5280, 1095, {});
+    deleteMasterButton = button(QStringLiteral("Delete Item"), "DeleteMasterItem", 5280, 5280, 1095, {});
 
-    Label10 = label(QStringLiteral("Descriptions"), "Label10", 7440, 2280, 1215);
+    masterDescriptionsLabel = label(QStringLiteral("Descriptions"), "Label10", 7440, 2280, 1215);
     for (int d = 1; d <= kDescriptions; ++d)
-        MasterItemDsc[d] = lockedBox(QStringLiteral("MasterItemDsc%1").arg(d), 6960, 2520 + 240 * (d - 1), 2055,
+        masterDescriptionBoxes[d] = lockedBox(QStringLiteral("MasterItemDsc%1").arg(d), 6960, 2520 + 240 * (d - 1), 2055,
                                      QStringLiteral("Description of items in Master Item List"));
 
     // The buttons of one row share one cut of the font, so the row reads
     // alike.
-    about::FitCaptions({Move_Left, Move_Right, Delete_Current_Menu});
-    about::FitCaptions({Move_Up, Move_Down});
-    about::FitCaptions({InsertMasterCmd, InsertItemCmd});
+    about::fitCaptions({moveLeftButton, moveRightButton, deleteMenuButton});
+    about::fitCaptions({moveUpButton, moveDownButton});
+    about::fitCaptions({toMasterButton, fromMasterButton});
 
-    connect(Move_Left, &QPushButton::clicked, this, [this] { afterMove(MoveMenuLeft(*host_.set)); });
-    connect(Move_Right, &QPushButton::clicked, this, [this] { afterMove(MoveMenuRight(*host_.set)); });
-    connect(Delete_Current_Menu, &QPushButton::clicked, this,
-            [this] { afterMove(DeleteCurrentMenu(*host_.set)); });
-    connect(Move_Up, &QPushButton::clicked, this, [this] { afterMove(MoveItemUp(*host_.set)); });
-    connect(Move_Down, &QPushButton::clicked, this, [this] { afterMove(MoveItemDown(*host_.set)); });
-    connect(MasterItemList, &QListWidget::itemSelectionChanged, this, &EditScreen::masterSelectionChanged);
-    connect(InsertMasterCmd, &QPushButton::clicked, this, &EditScreen::insertIntoMaster);
-    connect(InsertItemCmd, &QPushButton::clicked, this, &EditScreen::insertFromMaster);
-    connect(DeleteMasterItem, &QPushButton::clicked, this, &EditScreen::deleteFromMaster);
+    connect(moveLeftButton, &QPushButton::clicked, this, [this] { afterMove(moveMenuLeft(*host_.set)); });
+    connect(moveRightButton, &QPushButton::clicked, this, [this] { afterMove(moveMenuRight(*host_.set)); });
+    connect(deleteMenuButton, &QPushButton::clicked, this,
+            [this] { afterMove(deleteCurrentMenu(*host_.set)); });
+    connect(moveUpButton, &QPushButton::clicked, this, [this] { afterMove(moveItemUp(*host_.set)); });
+    connect(moveDownButton, &QPushButton::clicked, this, [this] { afterMove(moveItemDown(*host_.set)); });
+    connect(masterListBox, &QListWidget::itemSelectionChanged, this, &EditScreen::masterSelectionChanged);
+    connect(toMasterButton, &QPushButton::clicked, this, &EditScreen::insertIntoMaster);
+    connect(fromMasterButton, &QPushButton::clicked, this, &EditScreen::insertFromMaster);
+    connect(deleteMasterButton, &QPushButton::clicked, this, &EditScreen::deleteFromMaster);
 }
 
 // ---- entering and leaving --------------------------------------------------
@@ -156,17 +156,17 @@ void EditScreen::build()
 void EditScreen::toggle()
 {
     if (isHidden())
-        EnterEditScreen();
+        enter();
     else
-        LeaveEditScreen();
+        leave();
 }
 
-void EditScreen::EnterEditScreen()
+void EditScreen::enter()
 {
     // The main window stores the focused box into the menu it belongs to
     // before anything here moves the selection, and puts the focus in here.
     host_.showPanel(this);
-    ResetEditSelection(*host_.set);
+    resetEditSelection(*host_.set);
     showMenuNames();
     fillItemBoxes();
     markItem();
@@ -175,9 +175,9 @@ void EditScreen::EnterEditScreen()
     emit showingChanged(true);
 }
 
-void EditScreen::LeaveEditScreen()
+void EditScreen::leave()
 {
-    ResetEditSelection(*host_.set);
+    resetEditSelection(*host_.set);
     host_.showMainScreen();
     emit showingChanged(false);
 }
@@ -189,28 +189,28 @@ void EditScreen::showMenuNames()
     // All eight records, also a name left above the set.
     const MenuSet& set = *host_.set;
     for (int k = 1; k <= kMaxMenus; ++k)
-        SetCalcText(MoveMenu[k], toGlyphs(set.Menus[k].Title));
+        setCalcText(menuBoxes[k], toGlyphs(set.menus[k].title));
 }
 
 void EditScreen::fillItemBoxes()
 {
     const ToolbarMenu& menu = host_.set->current();
     for (int k = 1; k <= kEditedItems; ++k)
-        SetCalcText(MoveItem[k], toGlyphs(menu.Items[k]));
+        setCalcText(itemBoxes[k], toGlyphs(menu.items[k]));
 }
 
 void EditScreen::markMenu()
 {
-    const QColor normal = QApplication::palette(MoveMenu[1]).color(QPalette::Text);
+    const QColor normal = QApplication::palette(menuBoxes[1]).color(QPalette::Text);
     for (int k = 1; k <= kMaxMenus; ++k)
-        setTextColour(MoveMenu[k], k == host_.set->CurrentMenu ? kRed : normal);
+        setTextColour(menuBoxes[k], k == host_.set->currentMenu ? kRed : normal);
 }
 
 void EditScreen::markItem()
 {
-    const QColor normal = QApplication::palette(MoveItem[1]).color(QPalette::Text);
+    const QColor normal = QApplication::palette(itemBoxes[1]).color(QPalette::Text);
     for (int k = 1; k <= kEditedItems; ++k)
-        setTextColour(MoveItem[k], k == host_.set->CurrentItem ? kRed : normal);
+        setTextColour(itemBoxes[k], k == host_.set->currentItem ? kRed : normal);
 }
 
 void EditScreen::afterMove(bool moved)
@@ -228,7 +228,7 @@ void EditScreen::afterMove(bool moved)
 
 void EditScreen::menuBoxClicked(int k)
 {
-    if (!SelectMoveMenu(*host_.set, k))
+    if (!selectMoveMenu(*host_.set, k))
         return;
     fillItemBoxes();
     markMenu();
@@ -238,7 +238,7 @@ void EditScreen::menuBoxClicked(int k)
 
 void EditScreen::itemBoxClicked(int k)
 {
-    if (!SelectMoveItem(*host_.set, k))
+    if (!selectMoveItem(*host_.set, k))
         return;
     markItem();
     host_.setChanged();
@@ -249,10 +249,10 @@ bool EditScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int k = 1; k <= kMaxMenus; ++k)
-            if (watched == MoveMenu[k])
+            if (watched == menuBoxes[k])
                 menuBoxClicked(k);
         for (int k = 1; k <= kEditedItems; ++k)
-            if (watched == MoveItem[k])
+            if (watched == itemBoxes[k])
                 itemBoxClicked(k);
     }
     return QFrame::eventFilter(watched, event);
@@ -260,15 +260,15 @@ bool EditScreen::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the master item list --------------------------------------------------
 
-void EditScreen::GetMasterFromDisk()
+void EditScreen::readMasterFile()
 {
-    LoadMasterFile(master_, masterFile_);
-    FillMasterList();
+    loadMasterFile(master_, masterFile_);
+    fillMasterList();
 }
 
-bool EditScreen::SaveMaster_Click()
+bool EditScreen::saveMasterList()
 {
-    const std::string problem = SaveMasterFile(master_, masterFile_);
+    const std::string problem = saveMasterFile(master_, masterFile_);
     if (problem.empty())
         return true;
     tell(QStringLiteral("Could not save the master item list to \"%1\": %2.")
@@ -278,27 +278,27 @@ bool EditScreen::SaveMaster_Click()
     return false;
 }
 
-void EditScreen::FillMasterList()
+void EditScreen::fillMasterList()
 {
-    MasterItemList->clear();
+    masterListBox->clear();
     for (const std::string& text : master_.sortedTexts()) {
-        auto* line = new QListWidgetItem(toGlyphs(text), MasterItemList);
+        auto* line = new QListWidgetItem(toGlyphs(text), masterListBox);
         line->setData(kBytesRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     }
-    if (MasterItemList->count() > 0) {
-        MasterItemList->setCurrentRow(0);  // shows its descriptions
+    if (masterListBox->count() > 0) {
+        masterListBox->setCurrentRow(0);  // shows its descriptions
     } else {
         for (int d = 1; d <= kDescriptions; ++d)
-            MasterItemDsc[d]->clear();
+            masterDescriptionBoxes[d]->clear();
     }
 }
 
 int EditScreen::selectedMasterEntry() const
 {
-    const QList<QListWidgetItem*> selected = MasterItemList->selectedItems();
+    const QList<QListWidgetItem*> selected = masterListBox->selectedItems();
     if (selected.isEmpty())
         return 0;
-    return master_.FindMasterItem(selected.front()->data(kBytesRole).toByteArray().toStdString());
+    return master_.findMasterItem(selected.front()->data(kBytesRole).toByteArray().toStdString());
 }
 
 void EditScreen::masterSelectionChanged()
@@ -307,19 +307,19 @@ void EditScreen::masterSelectionChanged()
     if (k == 0)
         return;
     for (int d = 1; d <= kDescriptions; ++d)
-        SetCalcText(MasterItemDsc[d], toGlyphs(master_.MasterItems[k].Descriptions[d]));
+        setCalcText(masterDescriptionBoxes[d], toGlyphs(master_.masterItems[k].descriptions[d]));
 }
 
 void EditScreen::insertIntoMaster()
 {
     const MenuSet& set = *host_.set;
-    const MasterInsertEffect effect = EffectOf(master_.insert(set.current(), set.CurrentItem));
-    if (effect.RefillList)
-        FillMasterList();
-    if (effect.WriteFile)
-        SaveMaster_Click();
-    if (!effect.Message.empty())
-        tell(QString::fromUtf8(effect.Message), QString::fromUtf8(effect.Detail));
+    const MasterInsertEffect effect = effectOf(master_.insert(set.current(), set.currentItem));
+    if (effect.refillList)
+        fillMasterList();
+    if (effect.writeFile)
+        saveMasterList();
+    if (!effect.message.empty())
+        tell(QString::fromUtf8(effect.message), QString::fromUtf8(effect.detail));
 }
 
 void EditScreen::insertFromMaster()
@@ -337,8 +337,8 @@ void EditScreen::deleteFromMaster()
     const int k = selectedMasterEntry();
     if (k == 0 || !master_.remove(k))
         return;
-    FillMasterList();
-    SaveMaster_Click();
+    fillMasterList();
+    saveMasterList();
 }
 
 void EditScreen::tell(const QString& text, const QString& detail)

@@ -56,10 +56,10 @@ public:
     void toggle();
     // Shows the screen (the focused box of the main screen is stored into
     // its own menu first) and selects menu 1, item 1.
-    void EnterEditScreen();
+    void enter();
     // Back to the main screen on menu 1 with the Description panel; the
     // program is rebuilt in every case.
-    void LeaveEditScreen();
+    void leave();
 
     // The master item list, read from "master.txt" in the working folder.
     MasterList& masterList() { return master_; }
@@ -68,30 +68,30 @@ public:
     // that a change of folder never writes one folder's list over
     // another's).
     void setMasterFile(const std::filesystem::path& file) { masterFile_ = file; }
-    void GetMasterFromDisk();
+    void readMasterFile();
     // Rewrites "master.txt"; when it cannot be written the user is told and
     // the list stays as it is. Returns whether the file was written.
-    bool SaveMaster_Click();
+    bool saveMasterList();
     // Refills the list box in list order and selects its first line.
-    void FillMasterList();
+    void fillMasterList();
 
     // The controls, numbered as on screen (slot 0 unused).
-    QLabel* Label6 = nullptr;
-    std::array<QLineEdit*, kMaxMenus + 1> MoveMenu{};
-    QPushButton* Move_Left = nullptr;
-    QPushButton* Move_Right = nullptr;
-    QPushButton* Delete_Current_Menu = nullptr;
-    QLabel* Label5 = nullptr;
-    std::array<QLineEdit*, kEditedItems + 1> MoveItem{};
-    QPushButton* Move_Up = nullptr;
-    QPushButton* Move_Down = nullptr;
-    QPushButton* InsertMasterCmd = nullptr;
-    QPushButton* InsertItemCmd = nullptr;
-    QLabel* Label9 = nullptr;
-    QListWidget* MasterItemList = nullptr;
-    QPushButton* DeleteMasterItem = nullptr;
-    QLabel* Label10 = nullptr;
-    std::array<QLineEdit*, kDescriptions + 1> MasterItemDsc{};
+    QLabel* menusLabel = nullptr;
+    std::array<QLineEdit*, kMaxMenus + 1> menuBoxes{};
+    QPushButton* moveLeftButton = nullptr;
+    QPushButton* moveRightButton = nullptr;
+    QPushButton* deleteMenuButton = nullptr;
+    QLabel* itemsLabel = nullptr;
+    std::array<QLineEdit*, kEditedItems + 1> itemBoxes{};
+    QPushButton* moveUpButton = nullptr;
+    QPushButton* moveDownButton = nullptr;
+    QPushButton* toMasterButton = nullptr;
+    QPushButton* fromMasterButton = nullptr;
+    QLabel* masterListLabel = nullptr;
+    QListWidget* masterListBox = nullptr;
+    QPushButton* deleteMasterButton = nullptr;
+    QLabel* masterDescriptionsLabel = nullptr;
+    std::array<QLineEdit*, kDescriptions + 1> masterDescriptionBoxes{};
 
 signals:
     // The screen was entered (true) or left (false).

@@ -32,7 +32,7 @@ constexpr Filter kFilters[] = {
 
 QString filterText(const Filter& filter)
 {
-    return QStringLiteral("%1 (*%2)").arg(QLatin1String(filter.caption), QLatin1String(ExtensionOf(filter.model)));
+    return QStringLiteral("%1 (*%2)").arg(QLatin1String(filter.caption), QLatin1String(extensionOf(filter.model)));
 }
 
 }  // namespace
@@ -55,15 +55,15 @@ QString ExportProgramDialog::askFile(const QString& suggestedName)
     dialog.setNameFilters(nameFilters());
     if (!native_)
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(suggestedName + QLatin1String(ExtensionOf(kFilters[0].model)));
+    dialog.selectFile(suggestedName + QLatin1String(extensionOf(kFilters[0].model)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString file = dialog.selectedFiles().constFirst();
     // A name without one of the three extensions gets the one of the
     // filter chosen: the extension is what picks the calculator.
-    if (!ModelForFileName(QFile::encodeName(file).toStdString())) {
+    if (!modelForFileName(QFile::encodeName(file).toStdString())) {
         const int chosen = std::max(0, static_cast<int>(nameFilters().indexOf(dialog.selectedNameFilter())));
-        file += QLatin1String(ExtensionOf(kFilters[chosen].model));
+        file += QLatin1String(extensionOf(kFilters[chosen].model));
     }
     return file;
 }
@@ -85,7 +85,7 @@ void ExportProgramDialog::tell(const QString& message)
 
 QString ExportProgramDialog::run(const MenuSet& set, ToolbarKind kind, const QString& setFileName)
 {
-    const QString offered = QString::fromStdString(DefaultProgramName(QFile::encodeName(setFileName).toStdString()));
+    const QString offered = QString::fromStdString(defaultProgramName(QFile::encodeName(setFileName).toStdString()));
     const QString file = askFile(offered);
     if (file.isEmpty())
         return {};
@@ -96,13 +96,13 @@ QString ExportProgramDialog::run(const MenuSet& set, ToolbarKind kind, const QSt
         if (!answer)
             return {};
         name = *answer;
-        if (CalculatorProgramName(name.toStdString()))
+        if (calculatorProgramName(name.toStdString()))
             break;
         tell(QStringLiteral("\"%1\" cannot name a program.\n%2").arg(name, QLatin1String(kProgramNameRule)));
     }
 
     const ExportOutcome outcome =
-        WriteProgramFile(QFile::encodeName(file).toStdString(), name.toStdString(), ProgramLines(set, kind));
+        writeProgramFile(QFile::encodeName(file).toStdString(), name.toStdString(), programLines(set, kind));
     if (outcome.status != ExportStatus::Written) {
         tell(QString::fromUtf8(outcome.message));
         return {};

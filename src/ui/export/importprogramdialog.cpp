@@ -44,7 +44,7 @@ std::optional<ImportedProgram> ImportProgramDialog::fromFile(QString* fileName)
     const QString name = QFileInfo(file).fileName();
     if (fileName)
         *fileName = name;
-    return accepted(ImportProgramFile(LocalPath(file)), QStringLiteral("\"%1\"").arg(name));
+    return accepted(importProgramFile(localPath(file)), QStringLiteral("\"%1\"").arg(name));
 }
 
 std::optional<std::string> ImportProgramDialog::programBytesFrom(const QMimeData* data)
@@ -53,7 +53,7 @@ std::optional<std::string> ImportProgramDialog::programBytesFrom(const QMimeData
         return std::string();
     if (data->hasFormat(kCalcBytesMimeType))
         return data->data(kCalcBytesMimeType).toStdString();
-    return ProgramBytesFromWindows1252(data->text().toStdU16String());
+    return programBytesFromWindows1252(data->text().toStdU16String());
 }
 
 std::optional<ImportedProgram> ImportProgramDialog::fromClipboard()
@@ -66,15 +66,15 @@ std::optional<ImportedProgram> ImportProgramDialog::fromClipboard()
              QStringLiteral("Its text holds a character that no calculator has."));
         return std::nullopt;
     }
-    return accepted(ImportProgram(*bytes), from);
+    return accepted(importProgram(*bytes), from);
 }
 
 std::optional<ImportedProgram> ImportProgramDialog::accepted(const ImportedProgram& program, const QString& from)
 {
-    if (program.Accepted)
+    if (program.accepted)
         return program;
     // The reason may quote calculator text: shown as the calculator shows it.
-    tell(QStringLiteral("Could not import the program from %1.").arg(from), toGlyphs(program.Problem));
+    tell(QStringLiteral("Could not import the program from %1.").arg(from), toGlyphs(program.problem));
     return std::nullopt;
 }
 

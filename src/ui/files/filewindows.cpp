@@ -14,7 +14,7 @@
 
 namespace barwright {
 
-void RefreshFileListing(QListWidget* list)
+void refreshFileListing(QListWidget* list)
 {
     list->clear();
     // Hidden files too: a set saved under an empty name is the file ".dat".
@@ -24,14 +24,14 @@ void RefreshFileListing(QListWidget* list)
     // Only files that can be read: a name that stands for a device, a pipe
     // or a folder (or a link to one) is not listed.
     for (const QString& name : names) {
-        if (IsRegularFile(QFile::encodeName(name).toStdString()))
+        if (isRegularFile(QFile::encodeName(name).toStdString()))
             list->addItem(name);
     }
     list->setCurrentRow(-1);
     list->clearSelection();
 }
 
-QString SelectedFileName(const QListWidget* list)
+QString selectedFileName(const QListWidget* list)
 {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
@@ -46,19 +46,19 @@ FileWindow::FileWindow(QWidget* parent, const QString& caption, int widthTwips, 
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(0, 0, widthTwips, heightTwips).size());
 
-    FileListing = new QListWidget(this);
-    FileListing->setObjectName(QStringLiteral("FileListing"));
-    FileListing->setSelectionMode(QAbstractItemView::SingleSelection);
-    FileListing->setGeometry(twips(0, 0, 2295, 2820));
-    RefreshFileListing(FileListing);
+    fileListing = new QListWidget(this);
+    fileListing->setObjectName(QStringLiteral("FileListing"));
+    fileListing->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileListing->setGeometry(twips(0, 0, 2295, 2820));
+    refreshFileListing(fileListing);
 }
 
 QRect FileWindow::twips(int left, int top, int width, int height) const
 {
     const int dx = logicalDpiX();
     const int dy = logicalDpiY();
-    return QRect(TwipsToPixels(left, dx), TwipsToPixels(top, dy), TwipsToPixels(width, dx),
-                 TwipsToPixels(height, dy));
+    return QRect(twipsToPixels(left, dx), twipsToPixels(top, dy), twipsToPixels(width, dx),
+                 twipsToPixels(height, dy));
 }
 
 void FileWindow::reject()
@@ -95,27 +95,27 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 OpenFileWindow::OpenFileWindow(QWidget* parent) : FileWindow(parent, QStringLiteral("Open File"), 3615, 2850)
 {
     setObjectName(QStringLiteral("OpenFile"));
-    CommandLoad = button(this, "CommandLoad", QStringLiteral("Open"), twips(2640, 360, 735, 315));
-    CommandLoad->setToolTip(QStringLiteral("Open selected file from disk"));
-    DeleteFileCmd = button(this, "DeleteFileCmd", QStringLiteral("Delete"), twips(2640, 840, 735, 315));
-    DeleteFileCmd->setToolTip(QStringLiteral("Delete selected file from disk"));
-    ExitLoad = button(this, "ExitLoad", QStringLiteral("Cancel"), twips(2640, 1320, 735, 315));
+    openButton = button(this, "CommandLoad", QStringLiteral("Open"), twips(2640, 360, 735, 315));
+    openButton->setToolTip(QStringLiteral("Open selected file from disk"));
+    deleteButton = button(this, "DeleteFileCmd", QStringLiteral("Delete"), twips(2640, 840, 735, 315));
+    deleteButton->setToolTip(QStringLiteral("Delete selected file from disk"));
+    cancelButton = button(this, "ExitLoad", QStringLiteral("Cancel"), twips(2640, 1320, 735, 315));
     // Enter on a name, or a double click on it, opens it as the Open button
     // does (and does nothing while that button is disabled).
-    connect(FileListing, &QListWidget::itemActivated, CommandLoad, &QPushButton::click);
+    connect(fileListing, &QListWidget::itemActivated, openButton, &QPushButton::click);
 }
 
 SaveAsWindow::SaveAsWindow(QWidget* parent) : FileWindow(parent, QStringLiteral("Save As"), 4590, 2850)
 {
     setObjectName(QStringLiteral("SaveAs"));
-    Command1 = button(this, "Command1", QStringLiteral("Save As"), twips(2640, 360, 855, 315));
-    ExitLoad = button(this, "ExitLoad", QStringLiteral("Cancel"), twips(3600, 360, 735, 315));
-    FileNameTxt = new QLineEdit(this);
-    FileNameTxt->setObjectName(QStringLiteral("FileNameTxt"));
-    FileNameTxt->setGeometry(twips(2640, 840, 1695, 285));
-    FileNameTxt->setMaxLength(32767);  // the box has no limit of its own
-    Command1->setDefault(true);          // Enter in the name box saves
-    FileNameTxt->setFocus();             // typing goes to the name
+    saveButton = button(this, "Command1", QStringLiteral("Save As"), twips(2640, 360, 855, 315));
+    cancelButton = button(this, "ExitLoad", QStringLiteral("Cancel"), twips(3600, 360, 735, 315));
+    fileNameBox = new QLineEdit(this);
+    fileNameBox->setObjectName(QStringLiteral("FileNameTxt"));
+    fileNameBox->setGeometry(twips(2640, 840, 1695, 285));
+    fileNameBox->setMaxLength(32767);  // the box has no limit of its own
+    saveButton->setDefault(true);          // Enter in the name box saves
+    fileNameBox->setFocus();             // typing goes to the name
 }
 
 }  // namespace barwright

@@ -14,9 +14,9 @@ namespace barwright {
 
 // A list of the *.dat files of the current directory, in name order.
 // Refreshing reads the directory again and leaves no name selected.
-void RefreshFileListing(QListWidget* list);
+void refreshFileListing(QListWidget* list);
 // The selected name, or an empty string.
-QString SelectedFileName(const QListWidget* list);
+QString selectedFileName(const QListWidget* list);
 
 // Fixed dialog frame, no minimise or maximise box, not in the task bar,
 // centred on the screen the first time it shows. Closing it with its close
@@ -26,7 +26,7 @@ class FileWindow : public QDialog {
 public:
     FileWindow(QWidget* parent, const QString& caption, int widthTwips, int heightTwips);
 
-    QListWidget* FileListing = nullptr;
+    QListWidget* fileListing = nullptr;
 
     // Escape hides the window as its Cancel button does.
     void reject() override;
@@ -44,9 +44,9 @@ class OpenFileWindow : public FileWindow {
 public:
     explicit OpenFileWindow(QWidget* parent);
 
-    QPushButton* CommandLoad = nullptr;     // "Open"
-    QPushButton* DeleteFileCmd = nullptr;   // "Delete"
-    QPushButton* ExitLoad = nullptr;        // "Cancel"
+    QPushButton* openButton = nullptr;     // "Open"
+    QPushButton* deleteButton = nullptr;   // "Delete"
+    QPushButton* cancelButton = nullptr;        // "Cancel"
 };
 
 class SaveAsWindow : public FileWindow {
@@ -54,9 +54,9 @@ class SaveAsWindow : public FileWindow {
 public:
     explicit SaveAsWindow(QWidget* parent);
 
-    QPushButton* Command1 = nullptr;        // "Save As"
-    QPushButton* ExitLoad = nullptr;        // "Cancel"
-    QLineEdit* FileNameTxt = nullptr;       // the name to save under
+    QPushButton* saveButton = nullptr;        // "Save As"
+    QPushButton* cancelButton = nullptr;        // "Cancel"
+    QLineEdit* fileNameBox = nullptr;       // the name to save under
 };
 
 }  // namespace barwright

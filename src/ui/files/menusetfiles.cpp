@@ -45,15 +45,15 @@ OpenFileWindow* MenuSetFiles::openFileWindow()
 {
     if (!openFile_) {
         openFile_ = new OpenFileWindow(editor_.window);
-        connect(openFile_->FileListing, &QListWidget::itemSelectionChanged, this, [this] {
+        connect(openFile_->fileListing, &QListWidget::itemSelectionChanged, this, [this] {
             // The name picked here is the one Open and Delete act on.
-            const QString name = SelectedFileName(openFile_->FileListing);
+            const QString name = selectedFileName(openFile_->fileListing);
             if (!name.isEmpty())
-                editor_.state->CurrentFile = toUtf8(name);
+                editor_.state->currentFile = toUtf8(name);
         });
-        connect(openFile_->CommandLoad, &QPushButton::clicked, this, &MenuSetFiles::openClicked);
-        connect(openFile_->DeleteFileCmd, &QPushButton::clicked, this, &MenuSetFiles::deleteClicked);
-        connect(openFile_->ExitLoad, &QPushButton::clicked, openFile_, &QWidget::hide);
+        connect(openFile_->openButton, &QPushButton::clicked, this, &MenuSetFiles::openClicked);
+        connect(openFile_->deleteButton, &QPushButton::clicked, this, &MenuSetFiles::deleteClicked);
+        connect(openFile_->cancelButton, &QPushButton::clicked, openFile_, &QWidget::hide);
         applyFileActionsEnabled();
     }
     return openFile_;
@@ -63,10 +63,10 @@ SaveAsWindow* MenuSetFiles::saveAsWindow()
 {
     if (!saveAs_) {
         saveAs_ = new SaveAsWindow(editor_.window);
-        connect(saveAs_->Command1, &QPushButton::clicked, this, &MenuSetFiles::saveAsClicked);
-        connect(saveAs_->ExitLoad, &QPushButton::clicked, saveAs_, &QWidget::hide);
+        connect(saveAs_->saveButton, &QPushButton::clicked, this, &MenuSetFiles::saveAsClicked);
+        connect(saveAs_->cancelButton, &QPushButton::clicked, saveAs_, &QWidget::hide);
         applyFileActionsEnabled();
-        saveAs_->FileNameTxt->setText(saveAsName_);
+        saveAs_->fileNameBox->setText(saveAsName_);
         // A window closed by its close box comes back fresh.
         connect(saveAs_, &QObject::destroyed, this, [this] { saveAsName_.clear(); });
     }
@@ -77,7 +77,7 @@ void MenuSetFiles::showOpenFile()
 {
     OpenFileWindow* w = openFileWindow();
     w->show();
-    RefreshFileListing(w->FileListing);
+    refreshFileListing(w->fileListing);
     w->raise();
     w->activateWindow();
 }
@@ -100,7 +100,7 @@ void MenuSetFiles::setSaveAsName(const QString& name)
     // Until the window is first needed the name waits here.
     saveAsName_ = name;
     if (saveAs_)
-        saveAs_->FileNameTxt->setText(name);
+        saveAs_->fileNameBox->setText(name);
 }
 
 void MenuSetFiles::closeWindows()
@@ -120,40 +120,40 @@ void MenuSetFiles::setFileActionsEnabled(bool enabled)
 void MenuSetFiles::applyFileActionsEnabled()
 {
     if (openFile_) {
-        openFile_->CommandLoad->setEnabled(fileActionsEnabled_);
-        openFile_->DeleteFileCmd->setEnabled(fileActionsEnabled_);
+        openFile_->openButton->setEnabled(fileActionsEnabled_);
+        openFile_->deleteButton->setEnabled(fileActionsEnabled_);
     }
     if (saveAs_)
-        saveAs_->Command1->setEnabled(fileActionsEnabled_);
+        saveAs_->saveButton->setEnabled(fileActionsEnabled_);
 }
 
 void MenuSetFiles::refreshSaveAsList()
 {
     if (saveAs_)
-        RefreshFileListing(saveAs_->FileListing);
+        refreshFileListing(saveAs_->fileListing);
 }
 
 void MenuSetFiles::setCaption(const QString& fileName)
 {
-    editor_.state->CaptionFile = toUtf8(fileName);
-    editor_.window->setWindowTitle(QString::fromUtf8(WindowCaption(editor_.state->CaptionFile)));
+    editor_.state->captionFile = toUtf8(fileName);
+    editor_.window->setWindowTitle(QString::fromUtf8(windowCaption(editor_.state->captionFile)));
 }
 
 // ---- the file operations -------------------------------------------------
 
-void MenuSetFiles::LoadFile()
+void MenuSetFiles::loadFile()
 {
     EditorState& state = *editor_.state;
-    if (state.CurrentFile.empty())
+    if (state.currentFile.empty())
         return;
     editor_.clearMenuSet();
-    const std::string proposed = LoadCurrentFile(state, LocalPath(QString::fromUtf8(state.CurrentFile)));
+    const std::string proposed = loadCurrentFile(state, localPath(QString::fromUtf8(state.currentFile)));
     editor_.showCurrentMenu();
     editor_.rebuildProgram();
     setSaveAsName(QString::fromUtf8(proposed));
 }
 
-bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
+bool MenuSetFiles::importSet(const MenuSet& set, const QString& fileName)
 {
     if (!fileActionsEnabled_)
         return false;
@@ -167,21 +167,21 @@ bool MenuSetFiles::ImportSet(const MenuSet& set, const QString& fileName)
     EditorState& state = *editor_.state;
     editor_.clearMenuSet();
     for (int m = 1; m <= kMaxMenus; ++m)
-        state.Set.Menus[m] = m <= set.MenuCount ? set.Menus[m] : ToolbarMenu{};
-    state.Set.MenuCount = set.MenuCount;
-    state.Set.CurrentMenu = 1;
-    state.Set.CurrentItem = 1;
+        state.set.menus[m] = m <= set.menuCount ? set.menus[m] : ToolbarMenu{};
+    state.set.menuCount = set.menuCount;
+    state.set.currentMenu = 1;
+    state.set.currentItem = 1;
     editor_.showCurrentMenu();
     editor_.rebuildProgram();
     setCaption(fileName);
-    setSaveAsName(QString::fromUtf8(NameBeforeFirstDot(toUtf8(fileName))));
+    setSaveAsName(QString::fromUtf8(nameBeforeFirstDot(toUtf8(fileName))));
     return true;
 }
 
-bool MenuSetFiles::SaveFile()
+bool MenuSetFiles::saveFile()
 {
     // The name box as it stands ("" included, which saves as ".dat").
-    return saveTo(DatFileNameFor(toUtf8(saveAsWindow()->FileNameTxt->text())), saveAs_);
+    return saveTo(datFileNameFor(toUtf8(saveAsWindow()->fileNameBox->text())), saveAs_);
 }
 
 bool MenuSetFiles::saveTo(const std::string& fileName, QWidget* over)
@@ -189,24 +189,24 @@ bool MenuSetFiles::saveTo(const std::string& fileName, QWidget* over)
     // What the focused box holds counts, as if it had been left: a name
     // typed into menu 1's box names the set.
     editor_.commitFocusedBox();
-    if (!MenuOneIsNamed(editor_.state->Set)) {
+    if (!menuOneIsNamed(editor_.state->set)) {
         tell(over, QString::fromUtf8(kNothingSavedNoName),
              QStringLiteral("Type a name into \"Menu:\" on menu 1, then save again."));
         return false;
     }
     editor_.storeCurrentMenu();
     editor_.rebuildProgram();
-    if (const std::string problem = FileNameProblem(fileName); !problem.empty()) {
+    if (const std::string problem = fileNameProblem(fileName); !problem.empty()) {
         tellFailure(over, QStringLiteral("Cannot save the menu set as"), QString::fromUtf8(fileName), QString::fromUtf8(problem));
         return false;
     }
     messageOver_ = over;
-    return SaveMenu2Disk(QString::fromUtf8(fileName));
+    return writeSet(QString::fromUtf8(fileName));
 }
 
-bool MenuSetFiles::Save()
+bool MenuSetFiles::save()
 {
-    const std::string file = editor_.state->SetFile;
+    const std::string file = editor_.state->keptInFile;
     if (file.empty()) {
         showSaveAs();
         return false;
@@ -220,8 +220,8 @@ bool MenuSetFiles::Save()
 
 bool MenuSetFiles::saveBeforeDiscarding()
 {
-    if (!editor_.state->SetFile.empty())
-        return Save();
+    if (!editor_.state->keptInFile.empty())
+        return save();
     // No file yet: the Save As window, waited for until it goes (saved,
     // cancelled or closed).
     SaveAsWindow* w = saveAsWindow();
@@ -231,29 +231,29 @@ bool MenuSetFiles::saveBeforeDiscarding()
     return savesMade_ != before;
 }
 
-bool MenuSetFiles::SaveMenu2Disk(const QString& name)
+bool MenuSetFiles::writeSet(const QString& name)
 {
     EditorState& state = *editor_.state;
-    state.FileName = toUtf8(name);
+    state.fileName = toUtf8(name);
     // Written whole or not at all: the old file stays until the new one is
     // complete.
     // The reason is the system's own ("No space left on device").
-    const std::string reason = WriteWholeFile(LocalPath(name), WriteMenuSet(state.Set));
+    const std::string reason = writeWholeFile(localPath(name), writeMenuSet(state.set));
     if (!reason.empty()) {
         tellFailure(messageOver_, QStringLiteral("Could not save the menu set to"), name, QString::fromUtf8(reason));
         return false;
     }
     // The set is this file's now: nothing to lose, and File > Save writes here.
-    state.setKeptIn(state.FileName);
+    state.setKeptIn(state.fileName);
     ++savesMade_;
     return true;
 }
 
-bool MenuSetFiles::DeleteFile()
+bool MenuSetFiles::deleteFile()
 {
     EditorState& state = *editor_.state;
-    const QString name = QString::fromUtf8(state.CurrentFile);
-    const std::string problem = DeleteCurrentFile(state, LocalPath(name));
+    const QString name = QString::fromUtf8(state.currentFile);
+    const std::string problem = deleteCurrentFile(state, localPath(name));
     if (!problem.empty())
         tellFailure(openFile_, QStringLiteral("Could not delete"), name, QString::fromUtf8(problem));
     refreshSaveAsList();
@@ -281,7 +281,7 @@ bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
 {
     // A name that came to stand for a device or a pipe since the list was
     // read is refused before the set is touched.
-    if (const std::string problem = NotARegularFile(LocalPath(name)); !problem.empty()) {
+    if (const std::string problem = notARegularFile(localPath(name)); !problem.empty()) {
         tellFailure(over, QStringLiteral("Could not open"), name, QString::fromUtf8(problem));
         return false;
     }
@@ -289,8 +289,8 @@ bool MenuSetFiles::openNamed(const QString& name, QWidget* over)
     if (editor_.confirmDiscardChanges && !editor_.confirmDiscardChanges())
         return false;
     setCaption(name);
-    editor_.state->CurrentFile = toUtf8(name);
-    LoadFile();
+    editor_.state->currentFile = toUtf8(name);
+    loadFile();
     emit setFileUsed(QDir::current().absoluteFilePath(name));
     return true;
 }
@@ -315,7 +315,7 @@ bool MenuSetFiles::setWorkingFolder(const QString& folder)
     if (folder.isEmpty() || !QDir::setCurrent(folder))
         return false;
     if (openFile_)
-        RefreshFileListing(openFile_->FileListing);
+        refreshFileListing(openFile_->fileListing);
     refreshSaveAsList();
     return true;
 }
@@ -340,16 +340,16 @@ void MenuSetFiles::openClicked()
     if (!fileActionsEnabled_)
         return;
     OpenFileWindow* w = openFileWindow();
-    const QString selected = SelectedFileName(w->FileListing);
+    const QString selected = selectedFileName(w->fileListing);
     if (selected.isEmpty())
         return;
     if (!openNamed(selected, w)) {
-        RefreshFileListing(w->FileListing);
+        refreshFileListing(w->fileListing);
         return;
     }
     w->hide();
-    w->FileListing->clearSelection();
-    w->FileListing->setCurrentRow(-1);
+    w->fileListing->clearSelection();
+    w->fileListing->setCurrentRow(-1);
 }
 
 void MenuSetFiles::deleteClicked()
@@ -357,7 +357,7 @@ void MenuSetFiles::deleteClicked()
     if (!fileActionsEnabled_)
         return;
     OpenFileWindow* w = openFileWindow();
-    if (SelectedFileName(w->FileListing).isEmpty())
+    if (selectedFileName(w->fileListing).isEmpty())
         return;
     QMessageBox ask(QMessageBox::Critical, QStringLiteral("Verify Delete"),
                     QStringLiteral("Are you sure you sure you want to delete the file ?"),
@@ -365,8 +365,8 @@ void MenuSetFiles::deleteClicked()
     ask.setDefaultButton(QMessageBox::No);
     if (ask.exec() != QMessageBox::Yes)
         return;
-    DeleteFile();
-    RefreshFileListing(w->FileListing);
+    deleteFile();
+    refreshFileListing(w->fileListing);
 }
 
 void MenuSetFiles::saveAsClicked()
@@ -374,37 +374,37 @@ void MenuSetFiles::saveAsClicked()
     if (!fileActionsEnabled_)
         return;
     SaveAsWindow* w = saveAsWindow();
-    const SaveName plan = PlanSaveName(toUtf8(w->FileNameTxt->text()));
-    if (plan.What == SaveName::Outcome::Nothing)
+    const SaveName plan = planSaveName(toUtf8(w->fileNameBox->text()));
+    if (plan.what == SaveName::Outcome::Nothing)
         return;
     // A name refused for having nothing before its "." stays as typed.
-    if (!plan.Shown.empty())
-        w->FileNameTxt->setText(QString::fromUtf8(plan.Shown));
+    if (!plan.shown.empty())
+        w->fileNameBox->setText(QString::fromUtf8(plan.shown));
     // A name that would leave the current directory is refused before
     // anything changes.
-    if (plan.What == SaveName::Outcome::Refused) {
-        tellFailure(w, QStringLiteral("Cannot save the menu set as"), QString::fromUtf8(plan.FileName),
-                    QString::fromUtf8(plan.Problem));
+    if (plan.what == SaveName::Outcome::Refused) {
+        tellFailure(w, QStringLiteral("Cannot save the menu set as"), QString::fromUtf8(plan.fileName),
+                    QString::fromUtf8(plan.problem));
         return;
     }
     // Another set's file is not replaced without a question; the set's own
     // file is. Asked only when there is a set to write.
     editor_.commitFocusedBox();
-    if (MenuOneIsNamed(editor_.state->Set) &&
-        ReplacesAnotherFile(LocalPath(QString::fromUtf8(plan.FileName)), LocalPath(QString::fromUtf8(editor_.state->SetFile)))) {
-        QMessageBox ask(QMessageBox::Warning, kCaption, QString::fromUtf8(ReplaceQuestion(plan.FileName)),
+    if (menuOneIsNamed(editor_.state->set) &&
+        replacesAnotherFile(localPath(QString::fromUtf8(plan.fileName)), localPath(QString::fromUtf8(editor_.state->keptInFile)))) {
+        QMessageBox ask(QMessageBox::Warning, kCaption, QString::fromUtf8(replaceQuestion(plan.fileName)),
                         QMessageBox::Yes | QMessageBox::No, w);
         ask.setDefaultButton(QMessageBox::No);
         ask.setEscapeButton(QMessageBox::No);
         if (ask.exec() != QMessageBox::Yes)
             return;
     }
-    const bool written = SaveFile();
+    const bool written = saveFile();
     refreshSaveAsList();
     if (!written)
         return;  // the caption names only a file really written; the window stays for another try
-    setCaption(QString::fromUtf8(plan.FileName));
-    emit setFileUsed(QDir::current().absoluteFilePath(QString::fromUtf8(plan.FileName)));
+    setCaption(QString::fromUtf8(plan.fileName));
+    emit setFileUsed(QDir::current().absoluteFilePath(QString::fromUtf8(plan.fileName)));
     w->hide();
 }
 

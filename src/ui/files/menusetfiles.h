@@ -47,17 +47,17 @@ public:
     // Replaces the menu set with the file named by CurrentFile and shows its
     // first menu; the Save As box proposes the loaded name. A file that
     // cannot be read loads as an empty set. Does nothing without a name.
-    void LoadFile();
+    void loadFile();
     // Commits the focused box, then, when menu 1 has a name, stores the
     // boxes, rebuilds the program and writes the set to the file named in
     // the Save As box. Returns whether the file was written; when it was
     // not, the user has been told why.
-    bool SaveFile();
+    bool saveFile();
     // File > Save: the set goes to the file it was loaded from or last
     // saved to, as Save As would write it there, without a window; with no
     // such file the Save As window opens instead. Returns whether the file
     // was written.
-    bool Save();
+    bool save();
     // The Save of the question before a changed set goes: as Save, but
     // with no file yet the Save As window is waited for. Returns whether
     // the set was written.
@@ -69,10 +69,10 @@ public:
     // `fileName` ("Barwright" alone when empty) and the Save As box
     // proposes its name before the first ".". Returns whether the set was
     // replaced; it is not while another screen has the set in hand.
-    bool ImportSet(const MenuSet& set, const QString& fileName);
+    bool importSet(const MenuSet& set, const QString& fileName);
     // Deletes the file named by CurrentFile. Returns false when it could not
     // be deleted (the user has been told why).
-    bool DeleteFile();
+    bool deleteFile();
 
     // Opens the menu-set file at `path` the way Open File opens a name of
     // its list: a file in another folder makes that folder the working
@@ -105,7 +105,7 @@ public slots:
     void setFileActionsEnabled(bool enabled);
 
 private:
-    bool SaveMenu2Disk(const QString& fileName);
+    bool writeSet(const QString& fileName);
     bool openNamed(const QString& name, QWidget* over);
     bool saveTo(const std::string& fileName, QWidget* over);
     void openClicked();

@@ -33,7 +33,7 @@ using namespace mainform;
 void MainForm::startUp()
 {
     move(0, 0);
-    state_.ToggleTools = 1;
+    state_.toggleTools = 1;
     clearMenuSet();
     const int height = screenHeightTwips();
     for (const MenuCommand command : {MenuCommand::ViewDescriptions, MenuCommand::ToggleAllTools})
@@ -48,7 +48,7 @@ int MainForm::screenHeightTwips() const
     if (screenHeightTwips_)
         return *screenHeightTwips_;
     const QScreen* shown = screen();
-    return shown ? PixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
+    return shown ? pixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
 }
 
 void MainForm::setScreenHeightTwips(std::optional<int> twips)
@@ -91,10 +91,10 @@ void MainForm::storeCurrentMenu()
 
 void MainForm::showCurrentMenu()
 {
-    const ToolbarMenu& menu = state_.Set.current();
-    SetCalcText(menuNameBox_, toGlyphs(menu.Title));
+    const ToolbarMenu& menu = state_.set.current();
+    setCalcText(menuNameBox_, toGlyphs(menu.title));
     for (int i = 1; i <= kEditedItems; ++i)
-        SetCalcText(itemBoxes_[i], toGlyphs(menu.Items[i]));
+        setCalcText(itemBoxes_[i], toGlyphs(menu.items[i]));
     showDescriptionsOf(1);
 }
 
@@ -270,9 +270,9 @@ void MainForm::turnPage(bool (EditorState::*step)())
 
 void MainForm::showPage()
 {
-    itemNumberBox_->setText(QString::number(state_.Set.CurrentItem));
+    itemNumberBox_->setText(QString::number(state_.set.currentItem));
     showCurrentMenu();
-    menuNumberLabel_->setText(QString::number(state_.Set.CurrentMenu));
+    menuNumberLabel_->setText(QString::number(state_.set.currentMenu));
     colourItems();
     emit menuSetChanged();
 }
@@ -281,14 +281,14 @@ void MainForm::colourItems()
 {
     const QColor normal = QApplication::palette(itemBoxes_[1]).color(QPalette::Text);
     for (int i = 1; i <= kEditedItems; ++i)
-        setTextColour(itemBoxes_[i], i == state_.Set.CurrentItem ? kRed : normal);
+        setTextColour(itemBoxes_[i], i == state_.set.currentItem ? kRed : normal);
 }
 
 void MainForm::showDescriptionsOf(int item)
 {
     const auto& descriptions = state_.descriptionsOf(item);
     for (int d = 1; d <= kDescriptions; ++d)
-        SetCalcText(descriptionBoxes_[d], toGlyphs(descriptions[d]));
+        setCalcText(descriptionBoxes_[d], toGlyphs(descriptions[d]));
 }
 
 // ---- focus rules of the edit boxes ----
@@ -296,23 +296,23 @@ void MainForm::showDescriptionsOf(int item)
 EditorState::Boxes MainForm::readBoxes() const
 {
     EditorState::Boxes b;
-    b.Title = glyphsToBytes(menuNameBox_->text());
+    b.title = glyphsToBytes(menuNameBox_->text());
     for (int i = 1; i <= kEditedItems; ++i)
-        b.Items[i] = glyphsToBytes(itemBoxes_[i]->text());
+        b.items[i] = glyphsToBytes(itemBoxes_[i]->text());
     for (int d = 1; d <= kDescriptions; ++d)
-        b.Descriptions[d] = glyphsToBytes(descriptionBoxes_[d]->text());
+        b.descriptions[d] = glyphsToBytes(descriptionBoxes_[d]->text());
     return b;
 }
 
 QLineEdit* MainForm::boxWidget(BoxRef box) const
 {
-    switch (box.Kind) {
+    switch (box.kind) {
     case BoxKind::Title:
         return menuNameBox_;
     case BoxKind::Item:
-        return box.Number >= 1 && box.Number <= kEditedItems ? itemBoxes_[box.Number] : nullptr;
+        return box.number >= 1 && box.number <= kEditedItems ? itemBoxes_[box.number] : nullptr;
     case BoxKind::Description:
-        return box.Number >= 1 && box.Number <= kDescriptions ? descriptionBoxes_[box.Number] : nullptr;
+        return box.number >= 1 && box.number <= kDescriptions ? descriptionBoxes_[box.number] : nullptr;
     case BoxKind::None:
         break;
     }
@@ -327,24 +327,24 @@ BoxRef MainForm::focusedBox() const
 void MainForm::commitFocusedBox()
 {
     const BoxRef box = focusedBox();
-    if (box.Kind != BoxKind::None)
+    if (box.kind != BoxKind::None)
         boxLeft(box);
 }
 
 void MainForm::boxEntered(BoxRef box)
 {
     const EditorState::Entry entry = state_.enterBox(box, readBoxes());
-    if (!entry.Prompt.empty())
-        promptLine_->setText(QString::fromUtf8(entry.Prompt.data(), static_cast<qsizetype>(entry.Prompt.size())));
-    if (entry.ItemSelected) {
-        itemNumberBox_->setText(QString::number(state_.Set.CurrentItem));
-        showDescriptionsOf(state_.Set.CurrentItem);
+    if (!entry.prompt.empty())
+        promptLine_->setText(QString::fromUtf8(entry.prompt.data(), static_cast<qsizetype>(entry.prompt.size())));
+    if (entry.itemSelected) {
+        itemNumberBox_->setText(QString::number(state_.set.currentItem));
+        showDescriptionsOf(state_.set.currentItem);
         colourItems();
         emit currentItemChanged();
     }
     // The prompt is written before the focus moves, so the rule of the box
     // the focus goes to has the last word.
-    if (QLineEdit* next = boxWidget(entry.SendTo))
+    if (QLineEdit* next = boxWidget(entry.sendTo))
         next->setFocus(Qt::OtherFocusReason);
 }
 
@@ -352,7 +352,7 @@ void MainForm::boxLeft(BoxRef box)
 {
     if (state_.leaveBox(box, readBoxes()))
         rebuildProgram();
-    else if (box.Kind == BoxKind::Description)
+    else if (box.kind == BoxKind::Description)
         emit menuSetChanged();  // stored; the program text waits for the next rebuild
 }
 
@@ -388,7 +388,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
                  reason == Qt::MenuBarFocusReason)
             return false;
         const BoxRef box = boxes_.value(watched, BoxRef{});
-        if (box.Kind == BoxKind::None)
+        if (box.kind == BoxKind::None)
             return false;
         in ? boxEntered(box) : boxLeft(box);
         // A handler that sent the focus on: the box it left must not go on
@@ -434,7 +434,7 @@ void MainForm::toggleProgramSize()
 void MainForm::selectKind(int k)
 {
     // Rebuilt at once, so the text always matches the button just chosen.
-    state_.Kind = static_cast<ToolbarKind>(k);
+    state_.kind = static_cast<ToolbarKind>(k);
     rebuildProgram();  // announces the change
 }
 
@@ -451,7 +451,7 @@ void MainForm::copyToClipboard()
     // program box, its hand edits are copied as they stand.
     commitFocusedBox();
     // The box as it stands, edits included, as the single bytes it holds.
-    CopyCalcBytes(programBox_->bytes());
+    copyCalcBytes(programBox_->bytes());
 }
 
 // ---- the menu bar's own entries ----
@@ -461,8 +461,8 @@ void MainForm::newMenuSet()
     if (!confirmDiscardChanges())
         return;
     clearMenuSet();
-    state_.CaptionFile.clear();
-    setWindowTitle(QString::fromStdString(WindowCaption({})));
+    state_.captionFile.clear();
+    setWindowTitle(QString::fromStdString(windowCaption({})));
 }
 
 void MainForm::exitProgram()

@@ -106,9 +106,9 @@ QRect MainForm::twipsRect(int left, int top, int width, int height) const
     // Edges are converted, not sizes, so boxes that meet in twips meet on screen.
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
-    const int x = TwipsToPixels(left, dpiX);
-    const int y = TwipsToPixels(top, dpiY);
-    return {x, y, TwipsToPixels(left + width, dpiX) - x, TwipsToPixels(top + height, dpiY) - y};
+    const int x = twipsToPixels(left, dpiX);
+    const int y = twipsToPixels(top, dpiY);
+    return {x, y, twipsToPixels(left + width, dpiX) - x, twipsToPixels(top + height, dpiY) - y};
 }
 
 void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
@@ -125,7 +125,7 @@ void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
     });
     box->installEventFilter(this);
     routeMenuShortcuts(box);
-    UseCalcEditing(box);
+    useCalcEditing(box);
 }
 
 void MainForm::buildScreen()
@@ -150,7 +150,7 @@ void MainForm::buildScreen()
     place(previousMenuButton_, "Command4", 1080, 240, 855, 255);
     previousMenuButton_->setToolTip(QStringLiteral("Previous Menu"));
     connect(previousMenuButton_, &QPushButton::clicked, this, &MainForm::previousMenu);
-    about::FitCaption(previousMenuButton_);
+    about::fitCaption(previousMenuButton_);
 
     menuNumberLabel_ = new QLabel(QStringLiteral("1"), screen);
     place(menuNumberLabel_, "CurrentLable", 2235, 285, 135, 255);
@@ -161,7 +161,7 @@ void MainForm::buildScreen()
     place(nextMenuButton_, "Command3", 2640, 240, 855, 255);
     nextMenuButton_->setToolTip(QStringLiteral("Next Menu"));
     connect(nextMenuButton_, &QPushButton::clicked, this, &MainForm::nextMenu);
-    about::FitCaption(nextMenuButton_);
+    about::fitCaption(nextMenuButton_);
 
     auto* menuLabel = new QLabel(QStringLiteral("Menu:"), screen);
     place(menuLabel, "Label1", 120, 615, 615, 255);
@@ -263,9 +263,9 @@ void MainForm::buildScreen()
         options->addButton(kindButtons_[k], k);
         connect(kindButtons_[k], &QRadioButton::clicked, this, [this, k] { selectKind(k); });
     }
-    about::FitCaptions({kindButtons_[0], kindButtons_[1], kindButtons_[2]});
-    about::FitCaptions({previousMenuButton_, nextMenuButton_});
-    kindButtons_[static_cast<int>(state_.Kind)]->setChecked(true);
+    about::fitCaptions({kindButtons_[0], kindButtons_[1], kindButtons_[2]});
+    about::fitCaptions({previousMenuButton_, nextMenuButton_});
+    kindButtons_[static_cast<int>(state_.kind)]->setChecked(true);
 
     copyButton_ = new QPushButton(QStringLiteral("Copy to Clipboard"), screen);
     place(copyButton_, "CopyClipboardCmd", 7560, 5820, 1455, 315);
@@ -273,7 +273,7 @@ void MainForm::buildScreen()
         "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area "
         "3. Paste program from clipboard "));
     connect(copyButton_, &QPushButton::clicked, this, &MainForm::copyToClipboard);
-    about::FitCaption(copyButton_);
+    about::fitCaption(copyButton_);
 }
 
 void MainForm::buildMenus()

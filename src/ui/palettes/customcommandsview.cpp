@@ -17,13 +17,13 @@ CustomCommandsView::CustomCommandsView(CustomCommands& commands, PaletteList whi
 {
     list = new PaletteListView(which, parent);
     list->setObjectName(QStringLiteral("List"));
-    list->setCopyText([this](int row) { return commands_.CopyText(row); });
+    list->setCopyText([this](int row) { return commands_.copyText(row); });
 
     addBox = new QLineEdit(parent);
     addBox->setObjectName(QStringLiteral("CustomAddTxt"));
-    addBox->setFont(PaletteFont());
+    addBox->setFont(paletteFont());
     addBox->setValidator(new CalcTextValidator(0, addBox));
-    UseCalcEditing(addBox);
+    useCalcEditing(addBox);
 
     addButton = new QPushButton(QStringLiteral("Add"), parent);
     addButton->setObjectName(QStringLiteral("AddCustomCmd"));
@@ -34,13 +34,13 @@ CustomCommandsView::CustomCommandsView(CustomCommands& commands, PaletteList whi
     connect(addBox, &QLineEdit::returnPressed, this, &CustomCommandsView::addClicked);
     connect(deleteButton, &QPushButton::clicked, this, &CustomCommandsView::deleteClicked);
 
-    subscription_ = commands_.Subscribe([this] { redraw(); });
+    subscription_ = commands_.subscribe([this] { redraw(); });
     redraw();
 }
 
 CustomCommandsView::~CustomCommandsView()
 {
-    commands_.Unsubscribe(subscription_);
+    commands_.unsubscribe(subscription_);
 }
 
 void CustomCommandsView::redraw()
@@ -50,7 +50,7 @@ void CustomCommandsView::redraw()
 
 void CustomCommandsView::addClicked()
 {
-    const CustomCommands::Result result = commands_.Add(glyphsToBytes(addBox->text()));
+    const CustomCommands::Result result = commands_.add(glyphsToBytes(addBox->text()));
     switch (result.outcome) {
     case CustomCommands::Outcome::Unchanged:
         return;

@@ -13,7 +13,7 @@
 
 namespace barwright {
 
-QFont PaletteFont()
+QFont paletteFont()
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::TypeWriter);
@@ -25,7 +25,7 @@ QFont PaletteFont()
 
 PaletteListView::PaletteListView(PaletteList list, QWidget* parent) : QListWidget(parent), list_(list)
 {
-    setFont(PaletteFont());
+    setFont(paletteFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A multi-column list: entries run down a column, then on into the
@@ -69,10 +69,10 @@ void PaletteListView::setCopyText(std::function<std::optional<std::string>(int r
 
 void PaletteListView::copyRow(int row)
 {
-    const std::optional<std::string> text = copyText_ ? copyText_(row) : PaletteCopyText(list_, entries_, row);
+    const std::optional<std::string> text = copyText_ ? copyText_(row) : paletteCopyText(list_, entries_, row);
     // Nothing to copy leaves the clipboard as it was.
     if (text)
-        CopyCalcBytes(*text);
+        copyCalcBytes(*text);
 }
 
 bool PaletteListView::event(QEvent* event)
@@ -131,7 +131,7 @@ void PaletteListView::layOutColumns()
     // its widest entry where the list has the room; only whole columns
     // show: what is left over beside the last one stays empty.
     const int room = std::max(1, contentsRect().width());
-    const int columns = std::max(1, RuleOf(list_).columns);
+    const int columns = std::max(1, ruleOf(list_).columns);
     const QFontMetrics metrics = fontMetrics();
     // The entries are measured once for their font, not at every resize.
     if (widest_ < 0) {

@@ -16,7 +16,7 @@
 namespace barwright {
 
 // The font of calculator text in the palettes.
-QFont PaletteFont();
+QFont paletteFont();
 
 class PaletteListView : public QListWidget {
     Q_OBJECT

@@ -22,7 +22,7 @@ QString tooltip()
 QVBoxLayout* fill(QGroupBox* frame, const char* name)
 {
     frame->setObjectName(QString::fromLatin1(name));
-    SetPaletteBackground(frame, kPanelBackground);
+    setPaletteBackground(frame, kPanelBackground);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -31,7 +31,7 @@ QVBoxLayout* fill(QGroupBox* frame, const char* name)
 
 }  // namespace
 
-void SetPaletteBackground(QWidget* w, const QColor& colour)
+void setPaletteBackground(QWidget* w, const QColor& colour)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -42,19 +42,19 @@ void SetPaletteBackground(QWidget* w, const QColor& colour)
 FrameSymbol::FrameSymbol(QWidget* parent) : QGroupBox(QStringLiteral("Symbols"), parent)
 {
     QVBoxLayout* layout = fill(this, "FrameSymbol");
-    List1 = new PaletteListView(PaletteList::MainSymbols, this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(tooltip());
-    layout->addWidget(List1);
+    list = new PaletteListView(PaletteList::MainSymbols, this);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setToolTip(tooltip());
+    layout->addWidget(list);
 }
 
 FrameAllCommands::FrameAllCommands(QWidget* parent) : QGroupBox(QStringLiteral("All Commands"), parent)
 {
     QVBoxLayout* layout = fill(this, "FrameAllCommands");
     setToolTip(tooltip());
-    List2 = new PaletteListView(PaletteList::MainCommands, this);
-    List2->setObjectName(QStringLiteral("List2"));
-    layout->addWidget(List2);
+    list = new PaletteListView(PaletteList::MainCommands, this);
+    list->setObjectName(QStringLiteral("List2"));
+    layout->addWidget(list);
 }
 
 FrameCustom::FrameCustom(CustomCommands& commands, QWidget* parent)
@@ -63,16 +63,16 @@ FrameCustom::FrameCustom(CustomCommands& commands, QWidget* parent)
     QVBoxLayout* layout = fill(this, "FrameCustom");
     setToolTip(tooltip());
     view_ = new CustomCommandsView(commands, PaletteList::MainCustom, this);
-    List3 = view_->list;
-    List3->setObjectName(QStringLiteral("List3"));
-    CustomAddTxt = view_->addBox;
-    AddCustomCmd = view_->addButton;
-    DeleteCustomFromList = view_->deleteButton;
-    layout->addWidget(List3, 1);
+    list = view_->list;
+    list->setObjectName(QStringLiteral("List3"));
+    addBox = view_->addBox;
+    addButton = view_->addButton;
+    deleteCustomFromList = view_->deleteButton;
+    layout->addWidget(list, 1);
     auto* row = new QHBoxLayout;
-    row->addWidget(CustomAddTxt, 1);
-    row->addWidget(AddCustomCmd);
-    row->addWidget(DeleteCustomFromList);
+    row->addWidget(addBox, 1);
+    row->addWidget(addButton);
+    row->addWidget(deleteCustomFromList);
     layout->addLayout(row);
 }
 

@@ -21,7 +21,7 @@ class FrameSymbol : public QGroupBox {
     Q_OBJECT
 public:
     explicit FrameSymbol(QWidget* parent);
-    PaletteListView* List1 = nullptr;
+    PaletteListView* list = nullptr;
 };
 
 // "All Commands": the command list.
@@ -29,7 +29,7 @@ class FrameAllCommands : public QGroupBox {
     Q_OBJECT
 public:
     explicit FrameAllCommands(QWidget* parent);
-    PaletteListView* List2 = nullptr;
+    PaletteListView* list = nullptr;
 };
 
 // "Create Your Own Commands to Insert": the custom commands with their
@@ -38,16 +38,16 @@ class FrameCustom : public QGroupBox {
     Q_OBJECT
 public:
     FrameCustom(CustomCommands& commands, QWidget* parent);
-    PaletteListView* List3 = nullptr;
-    QLineEdit* CustomAddTxt = nullptr;
-    QPushButton* AddCustomCmd = nullptr;
-    QPushButton* DeleteCustomFromList = nullptr;
+    PaletteListView* list = nullptr;
+    QLineEdit* addBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* deleteCustomFromList = nullptr;
 
 private:
     CustomCommandsView* view_ = nullptr;
 };
 
 // The panels' and palette windows' background.
-void SetPaletteBackground(QWidget* w, const QColor& colour);
+void setPaletteBackground(QWidget* w, const QColor& colour);
 
 }  // namespace barwright

@@ -30,7 +30,7 @@ ScreenBox boxOf(const QRect& r)
 }  // namespace
 
 Palettes::Palettes(PaletteHost host, QObject* parent)
-    : QObject(parent), host_(std::move(host)), custom_(PaletteFilePath(PaletteFile::Custom, host_.folders))
+    : QObject(parent), host_(std::move(host)), custom_(paletteFilePath(PaletteFile::Custom, host_.folders))
 {
     frameSymbol_ = new FrameSymbol(host_.panelParent);
     frameSymbol_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
@@ -73,8 +73,8 @@ PaletteWindowBase* Palettes::loaded(PaletteWindow which) const
 void Palettes::loadSymbols()
 {
     std::vector<std::string> entries;
-    FillPaletteList(PaletteList::MainSymbols, host_.folders, entries);
-    frameSymbol_->List1->setEntries(std::move(entries));
+    fillPaletteList(PaletteList::MainSymbols, host_.folders, entries);
+    frameSymbol_->list->setEntries(std::move(entries));
 }
 
 void Palettes::startUp(bool largeScreen)
@@ -148,15 +148,15 @@ void Palettes::fillCommandsPanel()
     if (commandsPanelFilled_)
         return;
     commandsPanelFilled_ = true;
-    std::vector<std::string> entries = frameAllCommands_->List2->entries();
-    FillPaletteList(PaletteList::MainCommands, host_.folders, entries);
-    frameAllCommands_->List2->setEntries(std::move(entries));
+    std::vector<std::string> entries = frameAllCommands_->list->entries();
+    fillPaletteList(PaletteList::MainCommands, host_.folders, entries);
+    frameAllCommands_->list->setEntries(std::move(entries));
 }
 
 void Palettes::fillCustomPanel()
 {
     customRead_ = true;
-    custom_.Load();
+    custom_.load();
 }
 
 PaletteWindowBase* Palettes::load(PaletteWindow which)
@@ -205,11 +205,11 @@ ScreenSize Palettes::clientSize(PaletteWindow which) const
     const int dpiY = host_.window->logicalDpiY();
     switch (which) {
     case PaletteWindow::Symbols:
-        return {TwipsToPixels(SymbolsForm::kWidthTwips, dpiX), TwipsToPixels(SymbolsForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(SymbolsForm::kWidthTwips, dpiX), twipsToPixels(SymbolsForm::kHeightTwips, dpiY)};
     case PaletteWindow::Commands:
-        return {TwipsToPixels(CommandsForm::kWidthTwips, dpiX), TwipsToPixels(CommandsForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(CommandsForm::kWidthTwips, dpiX), twipsToPixels(CommandsForm::kHeightTwips, dpiY)};
     case PaletteWindow::Custom:
-        return {TwipsToPixels(CustomForm::kWidthTwips, dpiX), TwipsToPixels(CustomForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(CustomForm::kWidthTwips, dpiX), twipsToPixels(CustomForm::kHeightTwips, dpiY)};
     }
     return {};
 }
@@ -218,13 +218,13 @@ void Palettes::place(PaletteWindowBase* window, PaletteWindow which)
 {
     window->setPlaced();
     const FrameMargins margins = frameMargins();
-    const auto frames = PaletteFrames(
+    const auto frames = paletteFrames(
         boxOf(host_.window->frameGeometry()),
         {clientSize(PaletteWindow::Symbols), clientSize(PaletteWindow::Commands), clientSize(PaletteWindow::Custom)},
         margins);
     ScreenBox frame = frames[static_cast<std::size_t>(indexOf(which))];
     if (const QScreen* screen = host_.window->screen())
-        frame = KeepInside(frame, boxOf(screen->availableGeometry()));
+        frame = keepInside(frame, boxOf(screen->availableGeometry()));
     if (margins == FrameMargins{}) {
         // No frame known yet: the window system puts the frame's corner
         // where it is asked to.
@@ -253,7 +253,7 @@ void Palettes::placeBeside(QWidget* window) const
     const QRect area = screen ? screen->availableGeometry() : host_.window->frameGeometry();
     const QSize outer = window->size() + decoration();
     const ScreenPoint at =
-        FreePlaceBeside(boxOf(host_.window->frameGeometry()), shown, outer.width(), outer.height(), boxOf(area));
+        freePlaceBeside(boxOf(host_.window->frameGeometry()), shown, outer.width(), outer.height(), boxOf(area));
     window->move(at.x, at.y);
 }
 
@@ -279,7 +279,7 @@ void Palettes::hideWindow(PaletteWindow which)
 
 bool Palettes::largeScreen() const
 {
-    return IsLargeScreen(host_.screenHeightTwips());
+    return isLargeScreen(host_.screenHeightTwips());
 }
 
 void Palettes::showPanelFilled(QWidget* frame)
@@ -319,7 +319,7 @@ void Palettes::viewCustomCommands()
 
 void Palettes::toggleTools()
 {
-    const ToolsToggle step = ToggleToolsStep(*host_.toggleTools);
+    const ToolsToggle step = toggleToolsStep(*host_.toggleTools);
     for (PaletteWindow which : step.order)
         step.show ? showWindow(which, false) : hideWindow(which);
     if (step.show)

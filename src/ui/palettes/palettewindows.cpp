@@ -26,7 +26,7 @@ PaletteListView* readList(PaletteList which, const PaletteFolders& folders, QWid
     list->setObjectName(QStringLiteral("List1"));
     list->setToolTip(tooltip());
     std::vector<std::string> entries;
-    FillPaletteList(which, folders, entries);
+    fillPaletteList(which, folders, entries);
     list->setEntries(std::move(entries));
     return list;
 }
@@ -50,44 +50,44 @@ PaletteWindowBase::PaletteWindowBase(QWidget* owner, const char* name, const QSt
     setWindowTitle(caption);
     // Closing unloads the window; the next show makes it anew.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwipsToPixels(widthTwips, logicalDpiX()), TwipsToPixels(heightTwips, logicalDpiY()));
+    setFixedSize(twipsToPixels(widthTwips, logicalDpiX()), twipsToPixels(heightTwips, logicalDpiY()));
 }
 
 SymbolsForm::SymbolsForm(const PaletteFolders& folders, QWidget* owner)
     : PaletteWindowBase(owner, "SymbolsForm", QStringLiteral("Symbols"), kWidthTwips, kHeightTwips)
 {
-    List1 = readList(PaletteList::SymbolsWindow, folders, this);
-    filling(this, List1);
+    list = readList(PaletteList::SymbolsWindow, folders, this);
+    filling(this, list);
 }
 
 CommandsForm::CommandsForm(const PaletteFolders& folders, QWidget* owner)
     : PaletteWindowBase(owner, "CommandsForm", QStringLiteral("Commands"), kWidthTwips, kHeightTwips)
 {
-    List1 = readList(PaletteList::CommandsWindow, folders, this);
-    filling(this, List1);
+    list = readList(PaletteList::CommandsWindow, folders, this);
+    filling(this, list);
 }
 
 CustomForm::CustomForm(CustomCommands& commands, QWidget* owner)
     : PaletteWindowBase(owner, "CustomForm", QStringLiteral("Custom Commands"), kWidthTwips, kHeightTwips)
 {
-    SetPaletteBackground(this, QColor(0xC0, 0xC0, 0xFF));
+    setPaletteBackground(this, QColor(0xC0, 0xC0, 0xFF));
     view_ = new CustomCommandsView(commands, PaletteList::CustomWindow, this);
-    List1 = view_->list;
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setToolTip(tooltip());
-    CustomAddTxt = view_->addBox;
-    AddCustomCmd = view_->addButton;
-    DeleteCustomFromList = view_->deleteButton;
-    QVBoxLayout* layout = filling(this, List1);
+    list = view_->list;
+    list->setObjectName(QStringLiteral("List1"));
+    list->setToolTip(tooltip());
+    addBox = view_->addBox;
+    addButton = view_->addButton;
+    deleteCustomFromList = view_->deleteButton;
+    QVBoxLayout* layout = filling(this, list);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* row = new QHBoxLayout;
-    row->addWidget(CustomAddTxt, 1);
-    row->addWidget(AddCustomCmd);
-    row->addWidget(DeleteCustomFromList);
+    row->addWidget(addBox, 1);
+    row->addWidget(addButton);
+    row->addWidget(deleteCustomFromList);
     layout->addLayout(row);
     // Loading the window reads the file into the one list, which both
     // views show.
-    commands.Load();
+    commands.load();
 }
 
 }  // namespace barwright

@@ -42,7 +42,7 @@ public:
     static constexpr int kWidthTwips = 5775;
     static constexpr int kHeightTwips = 2550;
     SymbolsForm(const PaletteFolders& folders, QWidget* owner);
-    PaletteListView* List1 = nullptr;
+    PaletteListView* list = nullptr;
 };
 
 // "Commands": the command list.
@@ -52,7 +52,7 @@ public:
     static constexpr int kWidthTwips = 9240;
     static constexpr int kHeightTwips = 3525;
     CommandsForm(const PaletteFolders& folders, QWidget* owner);
-    PaletteListView* List1 = nullptr;
+    PaletteListView* list = nullptr;
 };
 
 // "Custom Commands": the custom commands with their box, "Add" and
@@ -63,10 +63,10 @@ public:
     static constexpr int kWidthTwips = 5775;
     static constexpr int kHeightTwips = 7500;
     CustomForm(CustomCommands& commands, QWidget* owner);
-    PaletteListView* List1 = nullptr;
-    QLineEdit* CustomAddTxt = nullptr;
-    QPushButton* AddCustomCmd = nullptr;
-    QPushButton* DeleteCustomFromList = nullptr;
+    PaletteListView* list = nullptr;
+    QLineEdit* addBox = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* deleteCustomFromList = nullptr;
 
 private:
     CustomCommandsView* view_ = nullptr;

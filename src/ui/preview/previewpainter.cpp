@@ -36,11 +36,11 @@ public:
     void text(const TextRun& run, bool dark = true)
     {
         const QRgb colour = dark ? dark_ : light_;
-        const int rows = CalcFontHeight(run.font);
+        const int rows = calcFontHeight(run.font);
         int pen = run.x;
         for (char c : run.text) {
             const auto byte = static_cast<unsigned char>(c);
-            const CalcGlyphBitmap& glyph = CalcFontGlyph(run.font, byte);
+            const CalcGlyphBitmap& glyph = calcFontGlyph(run.font, byte);
             for (int y = 0; y < rows; ++y) {
                 const int py = run.y + y;
                 if (py < 0 || py >= image_.height())
@@ -52,7 +52,7 @@ public:
                         line[px] = colour;
                 }
             }
-            pen += CalcGlyphAdvance(run.font, byte);
+            pen += calcGlyphAdvance(run.font, byte);
         }
     }
 
@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-QImage PaintToolbarPreview(const ToolbarPreview& preview)
+QImage paintToolbarPreview(const ToolbarPreview& preview)
 {
     const CalcScreen& screen = preview.screen;
     Canvas canvas(screen);

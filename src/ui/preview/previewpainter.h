@@ -13,6 +13,6 @@ namespace barwright {
 inline const QColor kCalcScreenColor{0xB6, 0xC2, 0xA8};
 inline const QColor kCalcPixelColor{0x1C, 0x22, 0x24};
 
-QImage PaintToolbarPreview(const ToolbarPreview& preview);
+QImage paintToolbarPreview(const ToolbarPreview& preview);
 
 }  // namespace barwright

@@ -89,7 +89,7 @@ ToolbarPreviewWindow::ToolbarPreviewWindow(QWidget* parent)
     layout->addLayout(models);
     layout->addWidget(view_, 1);
 
-    view_->setImage(PaintToolbarPreview(LayoutToolbarPreview({}, model_, 0, 0)));
+    view_->setImage(paintToolbarPreview(layoutToolbarPreview({}, model_, 0, 0)));
 }
 
 void ToolbarPreviewWindow::setModel(CalcModel model)
@@ -101,7 +101,7 @@ void ToolbarPreviewWindow::setModel(CalcModel model)
     if (isVisible())
         redraw();
     else
-        view_->setImage(PaintToolbarPreview(LayoutToolbarPreview({}, model_, 0, 0)));
+        view_->setImage(paintToolbarPreview(layoutToolbarPreview({}, model_, 0, 0)));
 }
 
 void ToolbarPreviewWindow::showSet(const MenuSet& set, ToolbarKind kind, int currentMenu,
@@ -114,7 +114,7 @@ void ToolbarPreviewWindow::showSet(const MenuSet& set, ToolbarKind kind, int cur
         }
         return;
     }
-    menus_ = BuildCalcMenus(set, kind);
+    menus_ = buildCalcMenus(set, kind);
     currentMenu_ = currentMenu;
     currentItem_ = currentItem;
     stale_ = false;
@@ -130,8 +130,8 @@ void ToolbarPreviewWindow::showEvent(QShowEvent* event)
 
 void ToolbarPreviewWindow::redraw()
 {
-    preview_ = LayoutToolbarPreview(menus_, model_, currentMenu_, currentItem_);
-    view_->setImage(PaintToolbarPreview(preview_));
+    preview_ = layoutToolbarPreview(menus_, model_, currentMenu_, currentItem_);
+    view_->setImage(paintToolbarPreview(preview_));
 }
 
 }  // namespace barwright

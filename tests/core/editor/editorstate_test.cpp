@@ -31,10 +31,10 @@ EditorState stateWith(int count, int current)
 {
     EditorState s;
     for (int m = 1; m <= count; ++m) {
-        s.Set.CurrentMenu = static_cast<std::int16_t>(m);
+        s.set.currentMenu = static_cast<std::int16_t>(m);
         s.storeCurrentMenu("menu" + std::to_string(m), items({{1, "x"}}));
     }
-    s.Set.CurrentMenu = static_cast<std::int16_t>(current);
+    s.set.currentMenu = static_cast<std::int16_t>(current);
     return s;
 }
 
@@ -64,10 +64,10 @@ TEST_P(EditorPaging, StopsAtTheBounds)
     const bool moved = c.forward ? s.pageNext() : s.pagePrevious();
     EXPECT_EQ(moved, allowed);
     EXPECT_EQ(moved, c.expected != c.current);
-    EXPECT_EQ(s.Set.CurrentMenu, c.expected);
+    EXPECT_EQ(s.set.currentMenu, c.expected);
     // A page turn goes to item 1; a refused one leaves the item alone.
-    EXPECT_EQ(s.Set.CurrentItem, moved ? 1 : 4);
-    EXPECT_EQ(s.Set.MenuCount, c.count);  // paging stores nothing
+    EXPECT_EQ(s.set.currentItem, moved ? 1 : 4);
+    EXPECT_EQ(s.set.menuCount, c.count);  // paging stores nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ TEST(EditorState, ANamedFreeRecordLetsThePageTurn)
     EXPECT_FALSE(s.canPageNext());
     s.storeCurrentMenu("Alg", items({}));  // what "Menu +" does first
     EXPECT_TRUE(s.pageNext());
-    EXPECT_EQ(s.Set.CurrentMenu, 2);
+    EXPECT_EQ(s.set.currentMenu, 2);
     EXPECT_FALSE(s.pageNext());  // menu 2 is the first free record now
 }
 
@@ -105,19 +105,19 @@ TEST(EditorState, DescriptionsGoToTheCurrentItemOfTheCurrentMenu)
     s.storeDescriptions(d);
 
     EXPECT_EQ(s.descriptionsOf(3), d);
-    EXPECT_EQ(s.Set.Menus[2].Descriptions[3][8], "d8");
+    EXPECT_EQ(s.set.menus[2].descriptions[3][8], "d8");
     EXPECT_EQ(s.descriptionsOf(2), EditorState::DescriptionTexts{});
-    EXPECT_EQ(s.Set.Menus[1].Descriptions[3], EditorState::DescriptionTexts{});
+    EXPECT_EQ(s.set.menus[1].descriptions[3], EditorState::DescriptionTexts{});
 }
 
 TEST(EditorState, ItemNumbersOutsideOneToTenAreIgnored)
 {
     EditorState s = stateWith(1, 1);
-    s.Set.Menus[1].Descriptions[10][1] = "ten";
+    s.set.menus[1].descriptions[10][1] = "ten";
     s.selectItem(10);
     for (int bad : {0, 11, -1}) {
         EXPECT_FALSE(s.selectItem(bad)) << bad;
-        EXPECT_EQ(s.Set.CurrentItem, 10) << bad;
+        EXPECT_EQ(s.set.currentItem, 10) << bad;
         EXPECT_EQ(s.descriptionsOf(bad), EditorState::DescriptionTexts{}) << bad;
     }
     EXPECT_EQ(s.descriptionsOf(10)[1], "ten");
@@ -128,12 +128,12 @@ TEST(EditorState, ClearingEmptiesTheSetAndLeavesTheKind)
     EditorState s = stateWith(3, 2);
     s.selectItem(5);
     s.storeDescriptions({"", "eq"});
-    s.Set.TempMenu.Title = "held";
-    s.Kind = ToolbarKind::Eqw;
+    s.set.tempMenu.title = "held";
+    s.kind = ToolbarKind::Eqw;
     s.clearMenuSet();
-    EXPECT_EQ(s.Set.MenuCount, 0);
-    EXPECT_EQ(s.Set.CurrentItem, 1);
-    EXPECT_EQ(s.Kind, ToolbarKind::Eqw);
+    EXPECT_EQ(s.set.menuCount, 0);
+    EXPECT_EQ(s.set.currentItem, 1);
+    EXPECT_EQ(s.kind, ToolbarKind::Eqw);
     EXPECT_EQ(s.program(), buildProgram(MenuSet{}, ToolbarKind::Eqw));
 }
 
@@ -148,7 +148,7 @@ TEST(EditorState, TheProgramFollowsTheSelectedKind)
     s.selectItem(2);
     s.storeDescriptions({"", "cos(x)"});
 
-    s.Kind = ToolbarKind::Zentab;
+    s.kind = ToolbarKind::Zentab;
     EXPECT_EQ(s.program(),
               ":():Prgm:[[\"Alg\",\"Trig\"][\"x+y\xA8"
               "a+b\xA8sum\xA8\xA8\xA8\xA8\xA8\xA8\",\"sin\xA8\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"]"
@@ -156,11 +156,11 @@ TEST(EditorState, TheProgramFollowsTheSelectedKind)
               "cos(x)\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"]"
               "[\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"][\"\",\"\"]]"
               "\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
-    s.Kind = ToolbarKind::Standard;
+    s.kind = ToolbarKind::Standard;
     EXPECT_EQ(s.program(),
               ":():Prgm:Custom:Title\"Alg\":Item\"x+y\":Item\"sq\":Title\"Trig\":Item\"sin\":Item\"cos\":"
               "EndCustm:CustmOn:EndPrgm");
-    s.Kind = ToolbarKind::Eqw;
+    s.kind = ToolbarKind::Eqw;
     EXPECT_EQ(s.program(),
               ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:"
               "Title\"Alg\":Item\"x+y\",a1:Item\"sq\",a2:Title\"Trig\":Item\"sin\",b1:Item\"cos\",b2:"
@@ -175,9 +175,9 @@ namespace {
 EditorState::Boxes boxesWith(const char* title, int item, const char* itemText)
 {
     EditorState::Boxes b;
-    b.Title = title;
+    b.title = title;
     if (item > 0)
-        b.Items[item] = itemText;
+        b.items[item] = itemText;
     return b;
 }
 
@@ -207,13 +207,13 @@ TEST_P(FocusEntry, PromptsAndSendsTheFocusOn)
 {
     const EnterCase& c = GetParam();
     EditorState s;
-    s.Set.CurrentItem = static_cast<std::int16_t>(c.currentItem);
+    s.set.currentItem = static_cast<std::int16_t>(c.currentItem);
     const EditorState::Entry e = s.enterBox(c.box, boxesWith(c.title, c.currentItem, c.itemText));
-    EXPECT_EQ(e.Prompt, c.prompt);
-    EXPECT_EQ(e.SendTo, c.sendTo);
-    EXPECT_EQ(e.ItemSelected, c.itemSelected);
-    EXPECT_EQ(s.Set.CurrentItem, c.currentAfter);
-    EXPECT_EQ(s.Set.MenuCount, 0);  // entering never stores
+    EXPECT_EQ(e.prompt, c.prompt);
+    EXPECT_EQ(e.sendTo, c.sendTo);
+    EXPECT_EQ(e.itemSelected, c.itemSelected);
+    EXPECT_EQ(s.set.currentItem, c.currentAfter);
+    EXPECT_EQ(s.set.menuCount, 0);  // entering never stores
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,11 +248,11 @@ TEST_P(FocusLeave, StoresWhatTheBoxOwns)
     const LeaveCase& c = GetParam();
     EditorState s;
     EditorState::Boxes b = boxesWith(c.title, 1, "x");
-    b.Descriptions[2] = "typed";
+    b.descriptions[2] = "typed";
     EXPECT_EQ(s.leaveBox(c.box, b), c.rebuild);
-    EXPECT_EQ(s.Set.Menus[1].Title, c.storedTitle);
-    EXPECT_EQ(s.Set.MenuCount, c.menuCount);
-    EXPECT_EQ(s.Set.Menus[1].Descriptions[1][2], c.storedDescription);
+    EXPECT_EQ(s.set.menus[1].title, c.storedTitle);
+    EXPECT_EQ(s.set.menuCount, c.menuCount);
+    EXPECT_EQ(s.set.menus[1].descriptions[1][2], c.storedDescription);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,8 +270,8 @@ TEST(EditorState, ClearingTheNameOfAStoredMenuKeepsTheOldName)
 {
     EditorState s = stateWith(1, 1);
     EXPECT_FALSE(s.leaveBox(kTitle, boxesWith("", 1, "changed")));
-    EXPECT_EQ(s.Set.Menus[1].Title, "menu1");
-    EXPECT_EQ(s.Set.Menus[1].Items[1], "x");
+    EXPECT_EQ(s.set.menus[1].title, "menu1");
+    EXPECT_EQ(s.set.menus[1].items[1], "x");
 }
 
 // Whether the set changed since it was last emptied, loaded or saved: each
@@ -290,7 +290,7 @@ class SetChanges : public ::testing::TestWithParam<ChangeCase> {};
 TEST_P(SetChanges, FollowWhatASaveWouldWrite)
 {
     EditorState s = stateWith(2, 1);
-    s.Set.Menus[1].Descriptions[1][1] = "d";
+    s.set.menus[1].descriptions[1][1] = "d";
     s.setKeptIn("two.dat");
     ASSERT_FALSE(s.setChanged());
     GetParam().act(s);
@@ -302,11 +302,11 @@ namespace {
 EditorState::Boxes boxesOf(const EditorState& s)
 {
     EditorState::Boxes b;
-    const ToolbarMenu& m = s.Set.current();
-    b.Title = m.Title;
+    const ToolbarMenu& m = s.set.current();
+    b.title = m.title;
     for (int i = 1; i <= kEditedItems; ++i)
-        b.Items[i] = m.Items[i];
-    b.Descriptions = m.Descriptions[s.Set.CurrentItem];
+        b.items[i] = m.items[i];
+    b.descriptions = m.descriptions[s.set.currentItem];
     return b;
 }
 
@@ -314,8 +314,8 @@ MasterList masterWithOneItem()
 {
     MasterList list;
     ToolbarMenu menu;
-    menu.Items[1] = "sin(";
-    menu.Descriptions[1][1] = "sine";
+    menu.items[1] = "sin(";
+    menu.descriptions[1][1] = "sine";
     list.insert(menu, 1);
     return list;
 }
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"DescriptionStored",
                    [](EditorState& s) {
                        EditorState::Boxes b = boxesOf(s);
-                       b.Descriptions[2] = "new";
+                       b.descriptions[2] = "new";
                        s.leaveBox({BoxKind::Description, 2}, b);
                    },
                    true},
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         ChangeCase{"NewMenuNamed",
                    [](EditorState& s) {
-                       s.Set.CurrentMenu = 3;
+                       s.set.currentMenu = 3;
                        s.storeCurrentMenu("third", {});
                    },
                    true},
@@ -361,20 +361,20 @@ INSTANTIATE_TEST_SUITE_P(
                        s.pageNext();
                        s.pagePrevious();
                        s.selectItem(5);
-                       s.Kind = ToolbarKind::Eqw;
+                       s.kind = ToolbarKind::Eqw;
                    },
                    false},
-        ChangeCase{"MenuMovedOnTheEditScreen", [](EditorState& s) { MoveMenuRight(s.Set); }, true},
+        ChangeCase{"MenuMovedOnTheEditScreen", [](EditorState& s) { moveMenuRight(s.set); }, true},
         ChangeCase{"MenuMovedThereAndBack",
                    [](EditorState& s) {
-                       MoveMenuRight(s.Set);
-                       MoveMenuLeft(s.Set);
+                       moveMenuRight(s.set);
+                       moveMenuLeft(s.set);
                    },
                    false},
-        ChangeCase{"ItemMovedOnTheEditScreen", [](EditorState& s) { MoveItemDown(s.Set); }, true},
-        ChangeCase{"MenuDeleted", [](EditorState& s) { DeleteCurrentMenu(s.Set); }, true},
+        ChangeCase{"ItemMovedOnTheEditScreen", [](EditorState& s) { moveItemDown(s.set); }, true},
+        ChangeCase{"MenuDeleted", [](EditorState& s) { deleteCurrentMenu(s.set); }, true},
         ChangeCase{"ItemInsertedFromTheMasterList",
-                   [](EditorState& s) { ASSERT_TRUE(masterWithOneItem().insertInto(1, s.Set)); }, true},
+                   [](EditorState& s) { ASSERT_TRUE(masterWithOneItem().insertInto(1, s.set)); }, true},
         ChangeCase{"SavedAfterAnEdit",
                    [](EditorState& s) {
                        s.storeCurrentMenu("other", items({{1, "x"}}));
@@ -392,21 +392,21 @@ INSTANTIATE_TEST_SUITE_P(
                        s.storeCurrentMenu("other", items({{1, "x"}}));
                        test::TempFolder dir;
                        MenuSet onDisk;
-                       onDisk.Menus[1].Title = "disk";
-                       onDisk.MenuCount = 1;
-                       std::ofstream(dir / "disk.dat", std::ios::binary) << WriteMenuSet(onDisk);
+                       onDisk.menus[1].title = "disk";
+                       onDisk.menuCount = 1;
+                       std::ofstream(dir / "disk.dat", std::ios::binary) << writeMenuSet(onDisk);
                        s.clearMenuSet();
-                       s.CurrentFile = "disk.dat";
-                       LoadCurrentFile(s, dir / "disk.dat");
-                       EXPECT_EQ(s.Set.Menus[1].Title, "disk");
+                       s.currentFile = "disk.dat";
+                       loadCurrentFile(s, dir / "disk.dat");
+                       EXPECT_EQ(s.set.menus[1].title, "disk");
                    },
                    false},
         ChangeCase{"LoadedThenEdited",
                    [](EditorState& s) {
                        test::TempFolder dir;
                        s.clearMenuSet();
-                       s.CurrentFile = "missing.dat";
-                       LoadCurrentFile(s, dir / "missing.dat");
+                       s.currentFile = "missing.dat";
+                       loadCurrentFile(s, dir / "missing.dat");
                        s.storeCurrentMenu("typed", {});
                    },
                    true}),
@@ -415,16 +415,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditorState, TheSetKnowsTheFileItCameFromOrWentTo)
 {
     EditorState s = stateWith(1, 1);
-    EXPECT_EQ(s.SetFile, "");
+    EXPECT_EQ(s.keptInFile, "");
     s.setKeptIn("a.dat");
-    EXPECT_EQ(s.SetFile, "a.dat");
+    EXPECT_EQ(s.keptInFile, "a.dat");
     s.clearMenuSet();
-    EXPECT_EQ(s.SetFile, "");
+    EXPECT_EQ(s.keptInFile, "");
 
     test::TempFolder dir;
-    s.CurrentFile = "a.b.dat";
-    LoadCurrentFile(s, dir / "a.b.dat");  // missing: the empty set, still that file's
-    EXPECT_EQ(s.SetFile, "a.b.dat");
+    s.currentFile = "a.b.dat";
+    loadCurrentFile(s, dir / "a.b.dat");  // missing: the empty set, still that file's
+    EXPECT_EQ(s.keptInFile, "a.b.dat");
 }
 
 TEST(EditorState, ANewDoubleQuoteIsRefusedOneReadFromAFileStays)
@@ -436,16 +436,16 @@ TEST(EditorState, ANewDoubleQuoteIsRefusedOneReadFromAFileStays)
     };
     for (const Case& c : {Case{"", "\"", true}, Case{"ab", "a\"b", true}, Case{"a\"b", "a\"bc", false},
                           Case{"a\"b", "a\"", false}, Case{"a\"b", "\"a\"b", true}, Case{"x", "xy", false}})
-        EXPECT_EQ(AddsDoubleQuote(c.before, c.after), c.adds) << c.before << " -> " << c.after;
+        EXPECT_EQ(addsDoubleQuote(c.before, c.after), c.adds) << c.before << " -> " << c.after;
 }
 
 TEST(Twips, ConvertToTheNearestPixel)
 {
-    EXPECT_EQ(TwipsToPixels(1440, 96), 96);  // an inch
-    EXPECT_EQ(TwipsToPixels(720, 120), 60);
-    EXPECT_EQ(TwipsToPixels(9210, 96), 614);  // 613.9
-    EXPECT_EQ(TwipsToPixels(7, 96), 0);       // 0.47
-    EXPECT_EQ(TwipsToPixels(8, 96), 1);       // 0.53
-    EXPECT_EQ(TwipsToPixels(0, 144), 0);
-    EXPECT_EQ(TwipsToPixels(-15, 96), -1);
+    EXPECT_EQ(twipsToPixels(1440, 96), 96);  // an inch
+    EXPECT_EQ(twipsToPixels(720, 120), 60);
+    EXPECT_EQ(twipsToPixels(9210, 96), 614);  // 613.9
+    EXPECT_EQ(twipsToPixels(7, 96), 0);       // 0.47
+    EXPECT_EQ(twipsToPixels(8, 96), 1);       // 0.53
+    EXPECT_EQ(twipsToPixels(0, 144), 0);
+    EXPECT_EQ(twipsToPixels(-15, 96), -1);
 }

@@ -35,14 +35,14 @@ MasterList readFrom(const std::string& bytes)
 std::string describe(const MasterList& list)
 {
     std::string out;
-    for (int k = 1; k <= list.MasterListCount; ++k) {
-        out += (k > 1 ? " ; " : "") + list.MasterItems[k].Text + ":";
+    for (int k = 1; k <= list.masterListCount; ++k) {
+        out += (k > 1 ? " ; " : "") + list.masterItems[k].text + ":";
         int last = 0;
         for (int d = 1; d <= kDescriptions; ++d)
-            if (!list.MasterItems[k].Descriptions[d].empty())
+            if (!list.masterItems[k].descriptions[d].empty())
                 last = d;
         for (int d = 1; d <= last; ++d)
-            out += (d > 1 ? "/" : "") + list.MasterItems[k].Descriptions[d];
+            out += (d > 1 ? "/" : "") + list.masterItems[k].descriptions[d];
     }
     return out;
 }
@@ -50,10 +50,10 @@ std::string describe(const MasterList& list)
 ToolbarMenu menuWith(const std::vector<std::string>& items)
 {
     ToolbarMenu menu;
-    menu.Title = "M";
+    menu.title = "M";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        menu.Items[i + 1] = items[i];
-        menu.Descriptions[i + 1][1] = items[i].empty() ? "" : items[i] + "-eq";
+        menu.items[i + 1] = items[i];
+        menu.descriptions[i + 1][1] = items[i].empty() ? "" : items[i] + "-eq";
     }
     return menu;
 }
@@ -96,9 +96,9 @@ TEST(MasterFile, ReadsWhatTheFormatSaysAndStopsQuietlyOnDamage)
 TEST(MasterFile, ReadsAtMostOneHundredEntries)
 {
     const MasterList list = readFrom(manyEntries(101));
-    ASSERT_EQ(list.MasterListCount, 100);
-    EXPECT_EQ(list.MasterItems[100].Text, "e100");
-    EXPECT_EQ(list.MasterItems[100].Descriptions[1], "d100");
+    ASSERT_EQ(list.masterListCount, 100);
+    EXPECT_EQ(list.masterItems[100].text, "e100");
+    EXPECT_EQ(list.masterItems[100].descriptions[1], "d100");
     EXPECT_EQ(list.write(), manyEntries(100));
 }
 
@@ -108,7 +108,7 @@ TEST(MasterFile, ReadingReplacesTheWholeList)
     std::istringstream shorter(line("only"));
     list.read(shorter);
     EXPECT_EQ(describe(list), "only:");
-    EXPECT_EQ(list.MasterItems[2], MasterItem{});
+    EXPECT_EQ(list.masterItems[2], MasterItem{});
 }
 
 TEST(MasterFile, WritesNineQuotedFieldsPerEntryInArrayOrder)
@@ -116,12 +116,12 @@ TEST(MasterFile, WritesNineQuotedFieldsPerEntryInArrayOrder)
     EXPECT_EQ(MasterList{}.write(), "");
     MasterList list;
     list.insert(menuWith({"sin("}), 1);
-    list.MasterItems[1].Descriptions[1] = "sine";
+    list.masterItems[1].descriptions[1] = "sine";
     EXPECT_EQ(list.write(), "\"sin(\",\"sine\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 
     list.insert(menuWith({"abs("}), 1);
-    EXPECT_EQ(readFrom(list.write()).MasterItems, list.MasterItems);  // round trip, array order kept
-    EXPECT_EQ(readFrom(list.write()).MasterItems[2].Text, "abs(");
+    EXPECT_EQ(readFrom(list.write()).masterItems, list.masterItems);  // round trip, array order kept
+    EXPECT_EQ(readFrom(list.write()).masterItems[2].text, "abs(");
 }
 
 TEST(MasterList, FindsTheSmallestIndexOfAnExactText)
@@ -129,7 +129,7 @@ TEST(MasterList, FindsTheSmallestIndexOfAnExactText)
     const MasterList list = readFrom(line("a") + line("A") + line("a ") + line("a"));
     struct Case { const char* text; int index; };
     for (const Case c : {Case{"a", 1}, Case{"A", 2}, Case{"a ", 3}, Case{"b", 0}, Case{"", 0}})
-        EXPECT_EQ(list.FindMasterItem(c.text), c.index) << '"' << c.text << '"';
+        EXPECT_EQ(list.findMasterItem(c.text), c.index) << '"' << c.text << '"';
 }
 
 TEST(MasterList, InsertAddsOnlyNewNonEmptyTexts)
@@ -151,9 +151,9 @@ TEST(MasterList, InsertAddsOnlyNewNonEmptyTexts)
     EXPECT_EQ(describe(list), "sin(:sin(-eq ; Sin(:Sin(-eq");
 
     ToolbarMenu quotedDescription = menuWith({"ok"});
-    quotedDescription.Descriptions[1][5] = "a\"b";
+    quotedDescription.descriptions[1][5] = "a\"b";
     EXPECT_EQ(list.insert(quotedDescription, 1), MasterInsert::HoldsQuote);
-    EXPECT_EQ(list.MasterListCount, 2);
+    EXPECT_EQ(list.masterListCount, 2);
 }
 
 TEST(MasterList, TheHundredAndFirstInsertIsRefused)
@@ -161,7 +161,7 @@ TEST(MasterList, TheHundredAndFirstInsertIsRefused)
     MasterList list = readFrom(manyEntries(100));
     EXPECT_EQ(list.insert(menuWith({"new"}), 1), MasterInsert::ListFull);
     EXPECT_EQ(list.insert(menuWith({"e7"}), 1), MasterInsert::AlreadyListed);
-    EXPECT_EQ(list.MasterListCount, 100);
+    EXPECT_EQ(list.masterListCount, 100);
     EXPECT_EQ(list.write(), manyEntries(100));
 }
 
@@ -172,10 +172,10 @@ TEST(MasterList, RemoveShiftsLaterEntriesDown)
     EXPECT_FALSE(list.remove(4));
     ASSERT_TRUE(list.remove(2));
     EXPECT_EQ(describe(list), "e1:d1 ; e3:d3");
-    EXPECT_EQ(list.MasterItems[3], MasterItem{});
+    EXPECT_EQ(list.masterItems[3], MasterItem{});
     ASSERT_TRUE(list.remove(1));
     ASSERT_TRUE(list.remove(1));
-    EXPECT_EQ(list.MasterListCount, 0);
+    EXPECT_EQ(list.masterListCount, 0);
     EXPECT_EQ(list.write(), "");
 }
 
@@ -183,24 +183,24 @@ TEST(MasterList, InsertIntoGoesToItemPlaceTenOfANamedMenu)
 {
     const MasterList list = readFrom(line("sin(", {"sine", "", "", "", "", "", "", "last"}));
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1] = menuWith({"a", "b", "c", "", "", "", "", "", "", "old"});
+    set.menuCount = 1;
+    set.menus[1] = menuWith({"a", "b", "c", "", "", "", "", "", "", "old"});
 
     ASSERT_TRUE(list.insertInto(1, set));
-    const ToolbarMenu& menu = set.Menus[1];
-    EXPECT_EQ(menu.Items[3], "c");
+    const ToolbarMenu& menu = set.menus[1];
+    EXPECT_EQ(menu.items[3], "c");
     for (int i = 4; i <= 9; ++i)
-        EXPECT_EQ(menu.Items[i], "") << i;
-    EXPECT_EQ(menu.Items[10], "sin(");
-    EXPECT_EQ(menu.Descriptions[10][1], "sine");
-    EXPECT_EQ(menu.Descriptions[10][8], "last");
-    EXPECT_EQ(set.CurrentItem, 10);
+        EXPECT_EQ(menu.items[i], "") << i;
+    EXPECT_EQ(menu.items[10], "sin(");
+    EXPECT_EQ(menu.descriptions[10][1], "sine");
+    EXPECT_EQ(menu.descriptions[10][8], "last");
+    EXPECT_EQ(set.currentItem, 10);
 
     EXPECT_FALSE(list.insertInto(2, set));
-    set.CurrentItem = 1;
-    set.Menus[1].Title.clear();
+    set.currentItem = 1;
+    set.menus[1].title.clear();
     EXPECT_FALSE(list.insertInto(1, set));  // a menu without a name takes nothing
-    EXPECT_EQ(set.CurrentItem, 1);
+    EXPECT_EQ(set.currentItem, 1);
 }
 
 TEST(MasterList, ListOrderIsTheProgramsSortOrderAndItsFirstEntryIsSelected)
@@ -228,18 +228,18 @@ TEST(MasterFile, LoadingAMissingFileEmptiesTheListAndSavingWritesItBack)
     test::TempFolder folder;
     const auto file = folder / "master.txt";
     MasterList list = readFrom(manyEntries(2));
-    LoadMasterFile(list, file);
-    EXPECT_EQ(list.MasterListCount, 0);
-    EXPECT_EQ(list.MasterItems[1], MasterItem{});
+    loadMasterFile(list, file);
+    EXPECT_EQ(list.masterListCount, 0);
+    EXPECT_EQ(list.masterItems[1], MasterItem{});
 
     list = readFrom(line("sin(", {"sine"}) + line("\x80x"));
-    EXPECT_EQ(SaveMasterFile(list, file), "");
+    EXPECT_EQ(saveMasterFile(list, file), "");
     EXPECT_EQ(fileBytes(file), line("sin(", {"sine"}) + line("\x80x"));
     MasterList loaded;
-    LoadMasterFile(loaded, file);
-    EXPECT_EQ(loaded.MasterItems, list.MasterItems);
+    loadMasterFile(loaded, file);
+    EXPECT_EQ(loaded.masterItems, list.masterItems);
 
-    EXPECT_EQ(SaveMasterFile(MasterList{}, file), "");
+    EXPECT_EQ(saveMasterFile(MasterList{}, file), "");
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(std::filesystem::file_size(file), 0u);  // an empty list is an empty file
 }
@@ -256,7 +256,7 @@ TEST(MasterFile, AFileThatCannotBeWrittenKeepsItsBytesAndTheListStays)
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     const MasterList list = readFrom(line("old") + line("new"));
-    const std::string reason = SaveMasterFile(list, file);
+    const std::string reason = saveMasterFile(list, file);
     EXPECT_NE(reason, "");
     EXPECT_EQ(fileBytes(file), before);
     EXPECT_EQ(describe(list), "old: ; new:");
@@ -277,10 +277,10 @@ TEST(MasterList, InsertOutcomesSayWhetherTheFileIsWrittenAndWhatTheUserIsTold)
         {MasterInsert::HoldsQuote, false, false, true},
     };
     for (const auto& c : cases) {
-        const MasterInsertEffect effect = EffectOf(c.outcome);
-        EXPECT_EQ(effect.RefillList, c.refill) << static_cast<int>(c.outcome);
-        EXPECT_EQ(effect.WriteFile, c.write) << static_cast<int>(c.outcome);
-        EXPECT_EQ(!effect.Message.empty(), c.message) << static_cast<int>(c.outcome);
-        EXPECT_EQ(!effect.Detail.empty(), c.message) << static_cast<int>(c.outcome);
+        const MasterInsertEffect effect = effectOf(c.outcome);
+        EXPECT_EQ(effect.refillList, c.refill) << static_cast<int>(c.outcome);
+        EXPECT_EQ(effect.writeFile, c.write) << static_cast<int>(c.outcome);
+        EXPECT_EQ(!effect.message.empty(), c.message) << static_cast<int>(c.outcome);
+        EXPECT_EQ(!effect.detail.empty(), c.message) << static_cast<int>(c.outcome);
     }
 }

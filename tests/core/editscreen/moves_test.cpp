@@ -18,18 +18,18 @@ MenuSet makeSet(const std::vector<std::string>& menus)
 {
     MenuSet set;
     for (const std::string& written : menus) {
-        ToolbarMenu& menu = set.Menus[++set.MenuCount];
+        ToolbarMenu& menu = set.menus[++set.menuCount];
         const auto colon = written.find(':');
-        menu.Title = written.substr(0, colon);
+        menu.title = written.substr(0, colon);
         if (colon == std::string::npos)
             continue;
         std::stringstream items(written.substr(colon + 1));
         std::string item;
         for (int i = 1; std::getline(items, item, '|'); ++i) {
-            menu.Items[i] = item;
+            menu.items[i] = item;
             if (!item.empty())
                 for (int d = 1; d <= kDescriptions; ++d)
-                    menu.Descriptions[i][d] = item + "." + std::to_string(d);
+                    menu.descriptions[i][d] = item + "." + std::to_string(d);
         }
     }
     return set;
@@ -39,7 +39,7 @@ std::string titles(const MenuSet& set)
 {
     std::string out;
     for (int m = 1; m <= kMaxMenus; ++m)
-        out += (m > 1 ? "," : "") + set.Menus[m].Title;
+        out += (m > 1 ? "," : "") + set.menus[m].title;
     return out;
 }
 
@@ -49,10 +49,10 @@ std::string itemsOf(const ToolbarMenu& menu)
     std::string out;
     int last = 0;
     for (int i = 1; i <= kEditedItems; ++i)
-        if (!menu.Items[i].empty())
+        if (!menu.items[i].empty())
             last = i;
     for (int i = 1; i <= last; ++i)
-        out += (i > 1 ? "|" : "") + menu.Items[i];
+        out += (i > 1 ? "|" : "") + menu.items[i];
     return out;
 }
 
@@ -62,8 +62,8 @@ void expectDescriptionsFollowItems(const MenuSet& set)
     for (int m = 1; m <= kMaxMenus; ++m)
         for (int i = 1; i <= kEditedItems; ++i)
             for (int d = 1; d <= kDescriptions; ++d) {
-                const std::string& item = set.Menus[m].Items[i];
-                EXPECT_EQ(set.Menus[m].Descriptions[i][d], item.empty() ? "" : item + "." + std::to_string(d))
+                const std::string& item = set.menus[m].items[i];
+                EXPECT_EQ(set.menus[m].descriptions[i][d], item.empty() ? "" : item + "." + std::to_string(d))
                     << "menu " << m << " item " << i << " description " << d;
             }
 }
@@ -75,13 +75,13 @@ char run(MenuSet& set, const std::string& step)
 {
     bool acted = false;
     switch (step[0]) {
-    case 'L': acted = MoveMenuLeft(set); break;
-    case 'R': acted = MoveMenuRight(set); break;
-    case 'U': acted = MoveItemUp(set); break;
-    case 'D': acted = MoveItemDown(set); break;
-    case 'X': acted = DeleteCurrentMenu(set); break;
-    case 'm': acted = SelectMoveMenu(set, std::stoi(step.substr(1))); break;
-    case 'i': acted = SelectMoveItem(set, std::stoi(step.substr(1))); break;
+    case 'L': acted = moveMenuLeft(set); break;
+    case 'R': acted = moveMenuRight(set); break;
+    case 'U': acted = moveItemUp(set); break;
+    case 'D': acted = moveItemDown(set); break;
+    case 'X': acted = deleteCurrentMenu(set); break;
+    case 'm': acted = selectMoveMenu(set, std::stoi(step.substr(1))); break;
+    case 'i': acted = selectMoveItem(set, std::stoi(step.substr(1))); break;
     default: ADD_FAILURE() << "unknown step " << step;
     }
     return acted ? '1' : '0';
@@ -131,15 +131,15 @@ TEST(EditScreenMoves, TableOfSteps)
     for (const MoveCase& c : kCases) {
         SCOPED_TRACE(c.name);
         MenuSet set = makeSet(c.menus);
-        ResetEditSelection(set);
+        resetEditSelection(set);
         std::string acted;
         for (const std::string& step : c.steps)
             acted += run(set, step);
         EXPECT_EQ(acted, c.acted);
         EXPECT_EQ(titles(set), c.titlesAfter);
-        EXPECT_EQ(set.MenuCount, c.menuCount);
-        EXPECT_EQ(set.CurrentMenu, c.currentMenu);
-        EXPECT_EQ(set.CurrentItem, c.currentItem);
+        EXPECT_EQ(set.menuCount, c.menuCount);
+        EXPECT_EQ(set.currentMenu, c.currentMenu);
+        EXPECT_EQ(set.currentItem, c.currentItem);
         EXPECT_EQ(itemsOf(set.current()), c.selectedItems);
         expectDescriptionsFollowItems(set);
     }
@@ -150,26 +150,26 @@ TEST(EditScreenMoves, DeletingEmptiesTheRecordTheLastMenuLeftAndNotTheOneAbove)
     // A file cut short inside menu 3 leaves a partial record above the set;
     // deleting a menu shifts only the set's menus.
     MenuSet set = makeSet({"A:a", "B:b"});
-    set.Menus[3].Title = "partial";
-    set.Menus[3].Items[1] = "p";
-    ASSERT_TRUE(DeleteCurrentMenu(set));
-    EXPECT_EQ(set.Menus[1].Title, "B");
-    EXPECT_EQ(set.Menus[2], ToolbarMenu{});
-    EXPECT_EQ(set.Menus[3].Title, "partial");
-    EXPECT_EQ(set.Menus[3].Items[1], "p");
-    EXPECT_EQ(set.MenuCount, 1);
+    set.menus[3].title = "partial";
+    set.menus[3].items[1] = "p";
+    ASSERT_TRUE(deleteCurrentMenu(set));
+    EXPECT_EQ(set.menus[1].title, "B");
+    EXPECT_EQ(set.menus[2], ToolbarMenu{});
+    EXPECT_EQ(set.menus[3].title, "partial");
+    EXPECT_EQ(set.menus[3].items[1], "p");
+    EXPECT_EQ(set.menuCount, 1);
 }
 
 TEST(EditScreenMoves, MenusSwapWholeWithAllDescriptions)
 {
     MenuSet set = makeSet({"A:a|b", "B:c"});
-    set.Menus[1].Descriptions[2][8] = "b.8";
-    const ToolbarMenu first = set.Menus[1];
-    const ToolbarMenu second = set.Menus[2];
-    ASSERT_TRUE(MoveMenuRight(set));
-    EXPECT_EQ(set.Menus[1], second);
-    EXPECT_EQ(set.Menus[2], first);
-    ASSERT_TRUE(MoveMenuLeft(set));
-    EXPECT_EQ(set.Menus[1], first);
-    EXPECT_EQ(set.Menus[2], second);
+    set.menus[1].descriptions[2][8] = "b.8";
+    const ToolbarMenu first = set.menus[1];
+    const ToolbarMenu second = set.menus[2];
+    ASSERT_TRUE(moveMenuRight(set));
+    EXPECT_EQ(set.menus[1], second);
+    EXPECT_EQ(set.menus[2], first);
+    ASSERT_TRUE(moveMenuLeft(set));
+    EXPECT_EQ(set.menus[1], first);
+    EXPECT_EQ(set.menus[2], second);
 }

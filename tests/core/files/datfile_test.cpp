@@ -22,10 +22,10 @@ namespace {
 
 bool sameRecords(const MenuSet& a, const MenuSet& b)
 {
-    if (a.MenuCount != b.MenuCount)
+    if (a.menuCount != b.menuCount)
         return false;
     for (int m = 1; m <= kMenuRecords; ++m)
-        if (!(a.Menus[m] == b.Menus[m]))
+        if (!(a.menus[m] == b.menus[m]))
             return false;
     return true;
 }
@@ -36,9 +36,9 @@ MenuSet readString(const std::string& data)
 {
     std::istringstream in(data);
     MenuSet streamed;
-    ReadMenuSet(in, streamed);
+    readMenuSet(in, streamed);
     MenuSet inMemory;
-    ReadMenuSet(std::string_view(data), inMemory);
+    readMenuSet(std::string_view(data), inMemory);
     EXPECT_TRUE(sameRecords(streamed, inMemory)) << "reading from memory differs from reading a stream";
     return inMemory;
 }
@@ -85,10 +85,10 @@ private:
 TEST(DatFile, TheCalcExampleIsExactly290Bytes)
 {
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "Calc";
-    set.Menus[1].Items[1] = "x";
-    set.Menus[1].Descriptions[1][1] = "y";
+    set.menuCount = 1;
+    set.menus[1].title = "Calc";
+    set.menus[1].items[1] = "x";
+    set.menus[1].descriptions[1][1] = "y";
 
     std::string expected = "\x22\x43\x61\x6C\x63\x22\x0D\x0A";
     expected += "\x22\x78\x22\x2C\x22\x79\x22";
@@ -98,30 +98,30 @@ TEST(DatFile, TheCalcExampleIsExactly290Bytes)
     for (int i = 0; i < 9; ++i)
         expected += emptyItemLine();
 
-    const std::string written = WriteMenuSet(set);
+    const std::string written = writeMenuSet(set);
     EXPECT_EQ(written.size(), 290u);
     EXPECT_EQ(written, expected);
 
     const MenuSet back = readString(written);
-    EXPECT_EQ(back.MenuCount, 1);
-    EXPECT_EQ(back.Menus[1], set.Menus[1]);
+    EXPECT_EQ(back.menuCount, 1);
+    EXPECT_EQ(back.menus[1], set.menus[1]);
 }
 
 TEST(DatFile, SizesFollowTheTexts)
 {
     EXPECT_EQ(emptyItemLine().size(), 28u);
     MenuSet set;
-    set.MenuCount = 1;
-    EXPECT_EQ(WriteMenuSet(set).size(), 284u);
-    set.Menus[1].Descriptions[10][8] = "12345";
-    EXPECT_EQ(WriteMenuSet(set).size(), 289u);
-    EXPECT_EQ(WriteMenuSet(MenuSet{}), "");
+    set.menuCount = 1;
+    EXPECT_EQ(writeMenuSet(set).size(), 284u);
+    set.menus[1].descriptions[10][8] = "12345";
+    EXPECT_EQ(writeMenuSet(set).size(), 289u);
+    EXPECT_EQ(writeMenuSet(MenuSet{}), "");
 }
 
 TEST(DatFile, EightMenusWriteEightyEightLinesAndReadBackEqual)
 {
     const MenuSet set = test::fullSet(8, 25, 35, 48, "abc, \x80\xFF");
-    const std::string written = WriteMenuSet(set);
+    const std::string written = writeMenuSet(set);
     std::size_t lines = 0;
     for (std::size_t k = written.find("\r\n"); k != std::string::npos; k = written.find("\r\n", k + 2))
         ++lines;
@@ -129,9 +129,9 @@ TEST(DatFile, EightMenusWriteEightyEightLinesAndReadBackEqual)
     EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
 
     const MenuSet back = readString(written);
-    EXPECT_EQ(back.MenuCount, 8);
+    EXPECT_EQ(back.menuCount, 8);
     for (int m = 1; m <= 8; ++m)
-        EXPECT_EQ(back.Menus[m], set.Menus[m]) << "menu " << m;
+        EXPECT_EQ(back.menus[m], set.menus[m]) << "menu " << m;
 }
 
 TEST(DatFile, EveryByteButQuoteCrAndLfComesBackWhole)
@@ -141,91 +141,91 @@ TEST(DatFile, EveryByteButQuoteCrAndLfComesBackWhole)
         if (b != '"' && b != '\r' && b != '\n')
             all += static_cast<char>(b);
     MenuSet set;
-    set.MenuCount = 2;
-    set.Menus[1].Title = all;
-    set.Menus[1].Items[10] = all;
-    set.Menus[2].Descriptions[4][8] = all;
-    set.Menus[2].Items[1] = " , leading and trailing blanks , ";
+    set.menuCount = 2;
+    set.menus[1].title = all;
+    set.menus[1].items[10] = all;
+    set.menus[2].descriptions[4][8] = all;
+    set.menus[2].items[1] = " , leading and trailing blanks , ";
 
-    const MenuSet back = readString(WriteMenuSet(set));
-    EXPECT_EQ(back.MenuCount, 2);
-    EXPECT_EQ(back.Menus[1], set.Menus[1]);
-    EXPECT_EQ(back.Menus[2], set.Menus[2]);
+    const MenuSet back = readString(writeMenuSet(set));
+    EXPECT_EQ(back.menuCount, 2);
+    EXPECT_EQ(back.menus[1], set.menus[1]);
+    EXPECT_EQ(back.menus[2], set.menus[2]);
 }
 
 TEST(DatFile, WholeMenusCountAndACutMenuKeepsWhatWasRead)
 {
-    const std::string three = WriteMenuSet(test::fullSet(3, 4, 4, 4, "xyz"));
+    const std::string three = writeMenuSet(test::fullSet(3, 4, 4, 4, "xyz"));
     const MenuSet whole = readString(three);
-    EXPECT_EQ(whole.MenuCount, 3);
+    EXPECT_EQ(whole.menuCount, 3);
     for (int m = 4; m <= 8; ++m)
-        EXPECT_EQ(whole.Menus[m], ToolbarMenu{}) << "menu " << m;
+        EXPECT_EQ(whole.menus[m], ToolbarMenu{}) << "menu " << m;
 
     // Drop the last field of menu 3 (with its comma and line end).
     const std::string cut = three.substr(0, three.rfind(",\"")) + "\r\n";
     const MenuSet partial = readString(cut);
-    EXPECT_EQ(partial.MenuCount, 2);
+    EXPECT_EQ(partial.menuCount, 2);
     const MenuSet full = test::fullSet(3, 4, 4, 4, "xyz");
-    EXPECT_EQ(partial.Menus[3].Title, full.Menus[3].Title);
-    EXPECT_EQ(partial.Menus[3].Items[10], full.Menus[3].Items[10]);
-    EXPECT_EQ(partial.Menus[3].Descriptions[10][7], full.Menus[3].Descriptions[10][7]);
-    EXPECT_EQ(partial.Menus[3].Descriptions[10][8], "");
+    EXPECT_EQ(partial.menus[3].title, full.menus[3].title);
+    EXPECT_EQ(partial.menus[3].items[10], full.menus[3].items[10]);
+    EXPECT_EQ(partial.menus[3].descriptions[10][7], full.menus[3].descriptions[10][7]);
+    EXPECT_EQ(partial.menus[3].descriptions[10][8], "");
 }
 
 TEST(DatFile, MoreThanEightMenusReadsTheFirstEight)
 {
-    const std::string nine = WriteMenuSet(test::fullSet(8, 2, 2, 2, "pq")) + WriteMenuSet(test::workedExample());
+    const std::string nine = writeMenuSet(test::fullSet(8, 2, 2, 2, "pq")) + writeMenuSet(test::workedExample());
     const MenuSet set = readString(nine);
-    EXPECT_EQ(set.MenuCount, 8);
-    EXPECT_EQ(set.Menus[8], test::fullSet(8, 2, 2, 2, "pq").Menus[8]);
-    EXPECT_EQ(set.Menus[9], ToolbarMenu{});
+    EXPECT_EQ(set.menuCount, 8);
+    EXPECT_EQ(set.menus[8], test::fullSet(8, 2, 2, 2, "pq").menus[8]);
+    EXPECT_EQ(set.menus[9], ToolbarMenu{});
 }
 
 TEST(DatFile, AnInnerQuoteIsWrittenUnchangedAndCutsTheFieldOnReading)
 {
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "say \"hi\" now";
-    set.Menus[1].Items[1] = "after";
-    const std::string written = WriteMenuSet(set);
+    set.menuCount = 1;
+    set.menus[1].title = "say \"hi\" now";
+    set.menus[1].items[1] = "after";
+    const std::string written = writeMenuSet(set);
     EXPECT_EQ(written.substr(0, 16), "\"say \"hi\" now\"\r\n");
 
     const MenuSet back = readString(written);
-    EXPECT_EQ(back.MenuCount, 1);
-    EXPECT_EQ(back.Menus[1].Title, "say ");
-    EXPECT_EQ(back.Menus[1].Items[1], "after");  // the rest of the line is passed over
+    EXPECT_EQ(back.menuCount, 1);
+    EXPECT_EQ(back.menus[1].title, "say ");
+    EXPECT_EQ(back.menus[1].items[1], "after");  // the rest of the line is passed over
 }
 
 TEST(DatFile, EmptyAndMissingFilesReadAsNoMenus)
 {
-    EXPECT_EQ(readString("").MenuCount, 0);
+    EXPECT_EQ(readString("").menuCount, 0);
 
     MenuSet set = test::workedExample();
-    EXPECT_FALSE(ReadMenuSetFile("/nonexistent/folder/none.dat", set));
-    EXPECT_EQ(set.MenuCount, 0);
+    EXPECT_FALSE(readMenuSetFile("/nonexistent/folder/none.dat", set));
+    EXPECT_EQ(set.menuCount, 0);
 
     const auto dir = std::filesystem::temp_directory_path() / "barwright-datfile-test";
     std::filesystem::create_directories(dir);
     MenuSet fromDir;
-    ReadMenuSetFile(dir.string(), fromDir);  // a folder where a file was expected
-    EXPECT_EQ(fromDir.MenuCount, 0);
+    readMenuSetFile(dir.string(), fromDir);  // a folder where a file was expected
+    EXPECT_EQ(fromDir.menuCount, 0);
 }
 
 TEST(DatFile, ReadsTheShippedExamples)
 {
     MenuSet set;
-    ASSERT_TRUE(ReadMenuSetFile(std::string(EXAMPLES_DIR) + "/worked.dat", set));
-    EXPECT_EQ(set.MenuCount, 2);
+    ASSERT_TRUE(readMenuSetFile(std::string(EXAMPLES_DIR) + "/worked.dat", set));
+    EXPECT_EQ(set.menuCount, 2);
     const MenuSet expected = test::workedExample();
-    EXPECT_EQ(set.Menus[1], expected.Menus[1]);
-    EXPECT_EQ(set.Menus[2], expected.Menus[2]);
+    EXPECT_EQ(set.menus[1], expected.menus[1]);
+    EXPECT_EQ(set.menus[2], expected.menus[2]);
 
     MenuSet calc;
-    ASSERT_TRUE(ReadMenuSetFile(std::string(EXAMPLES_DIR) + "/calculus.dat", calc));
-    EXPECT_EQ(calc.MenuCount, 3);
+    ASSERT_TRUE(readMenuSetFile(std::string(EXAMPLES_DIR) + "/calculus.dat", calc));
+    EXPECT_EQ(calc.menuCount, 3);
     std::ifstream in(std::string(EXAMPLES_DIR) + "/calculus.dat", std::ios::binary);
     const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(WriteMenuSet(calc), raw);
+    EXPECT_EQ(writeMenuSet(calc), raw);
 }
 
 struct HostileCase {
@@ -246,8 +246,8 @@ TEST_P(HostileInput, ReadingEndsQuietly)
     PatternBuf buf(c.pattern, c.size);
     std::istream in(&buf);
     MenuSet set;
-    ReadMenuSet(in, set);
-    EXPECT_EQ(set.MenuCount, c.menus);
+    readMenuSet(in, set);
+    EXPECT_EQ(set.menuCount, c.menus);
     EXPECT_LE(buf.consumed, 1u << 20) << "the reader should stop early";
 
     // A few megabytes of the same, in memory, read the same.
@@ -291,10 +291,10 @@ TEST(DatFile, OnlyRegularFilesAreReadAndNothingWaits)
                           Case{dir / "linked-pipe.dat", false, 0}, Case{"/dev/zero", false, 0},
                           Case{dir / "linked.dat", true, 2}}) {
         MenuSet set = test::workedExample();
-        EXPECT_EQ(ReadMenuSetFile(c.path, set), c.read) << c.path;
-        EXPECT_EQ(set.MenuCount, c.menus) << c.path;
-        EXPECT_EQ(NotARegularFile(c.path).empty(), c.read) << c.path;
-        EXPECT_EQ(IsRegularFile(c.path), c.read) << c.path;
+        EXPECT_EQ(readMenuSetFile(c.path, set), c.read) << c.path;
+        EXPECT_EQ(set.menuCount, c.menus) << c.path;
+        EXPECT_EQ(notARegularFile(c.path).empty(), c.read) << c.path;
+        EXPECT_EQ(isRegularFile(c.path), c.read) << c.path;
     }
     fs::remove_all(dir);
 }
@@ -328,7 +328,7 @@ TEST(DatFile, LongFilesAreReadOnlyAsFarAsTheirFieldsGo)
     const fs::path dir = fs::path(::testing::TempDir()) / "barwright-long-files";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string set = WriteMenuSet(test::largestSet());
+    const std::string set = writeMenuSet(test::largestSet());
     const auto write = [&dir](const char* name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
         return dir / name;
@@ -341,9 +341,9 @@ TEST(DatFile, LongFilesAreReadOnlyAsFarAsTheirFieldsGo)
     const std::string blanks = std::string(5u << 20, ' ') + set;
     for (const Case& c : {Case{write("trailing.dat", trailing), trailing}, Case{write("blanks.dat", blanks), blanks}}) {
         MenuSet fromFile;
-        ASSERT_TRUE(ReadMenuSetFile(c.path, fromFile)) << c.path;
+        ASSERT_TRUE(readMenuSetFile(c.path, fromFile)) << c.path;
         const MenuSet inMemory = readString(c.bytes);
-        EXPECT_EQ(fromFile.MenuCount, kMaxMenus) << c.path;
+        EXPECT_EQ(fromFile.menuCount, kMaxMenus) << c.path;
         EXPECT_TRUE(sameRecords(fromFile, inMemory)) << c.path;
     }
 
@@ -359,8 +359,8 @@ TEST(DatFile, LongFilesAreReadOnlyAsFarAsTheirFieldsGo)
     const std::uint64_t before = bytesReadByThisProcess();
 #endif
     MenuSet none;
-    EXPECT_TRUE(ReadMenuSetFile(crafted, none));
-    EXPECT_EQ(none.MenuCount, 0);
+    EXPECT_TRUE(readMenuSetFile(crafted, none));
+    EXPECT_EQ(none.menuCount, 0);
 #if defined(__linux__)
     EXPECT_LT(bytesReadByThisProcess() - before, 1u << 20) << "the reader should stop at the first overlong field";
 #endif

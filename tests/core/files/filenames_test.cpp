@@ -14,7 +14,7 @@ class SaveNames : public ::testing::TestWithParam<SaveNameCase> {};
 
 TEST_P(SaveNames, AreCutAtTheFirstDotAndGetDat)
 {
-    EXPECT_EQ(DatFileNameFor(GetParam().typed), GetParam().file);
+    EXPECT_EQ(datFileNameFor(GetParam().typed), GetParam().file);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileNames, SaveNames,
@@ -24,9 +24,9 @@ INSTANTIATE_TEST_SUITE_P(FileNames, SaveNames,
 
 TEST(FileNames, TheLoadedNameBeforeItsFirstDotIsProposedForSaving)
 {
-    EXPECT_EQ(NameBeforeFirstDot("a.b.dat"), "a");
-    EXPECT_EQ(NameBeforeFirstDot("set.dat"), "set");
-    EXPECT_EQ(NameBeforeFirstDot("noext"), "noext");
+    EXPECT_EQ(nameBeforeFirstDot("a.b.dat"), "a");
+    EXPECT_EQ(nameBeforeFirstDot("set.dat"), "set");
+    EXPECT_EQ(nameBeforeFirstDot("noext"), "noext");
 }
 
 struct NameCase {
@@ -38,7 +38,7 @@ class PlainNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PlainNames, OnlyPlainNamesInTheCurrentFolderPass)
 {
-    EXPECT_EQ(FileNameProblem(GetParam().name).empty(), GetParam().plain) << GetParam().name;
+    EXPECT_EQ(fileNameProblem(GetParam().name).empty(), GetParam().plain) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,5 +57,5 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileNames, TheProblemIsNamed)
 {
-    EXPECT_NE(FileNameProblem("a/b.dat").find("path separator"), std::string::npos);
+    EXPECT_NE(fileNameProblem("a/b.dat").find("path separator"), std::string::npos);
 }

@@ -12,9 +12,9 @@ using namespace barwright;
 
 TEST(FileRules, TheCaptionNamesTheFileWhenThereIsOne)
 {
-    EXPECT_EQ(WindowCaption(""), "Barwright");
-    EXPECT_EQ(WindowCaption("abc.dat"), "Barwright - abc.dat");
-    EXPECT_EQ(WindowCaption(".dat"), "Barwright - .dat");
+    EXPECT_EQ(windowCaption(""), "Barwright");
+    EXPECT_EQ(windowCaption("abc.dat"), "Barwright - abc.dat");
+    EXPECT_EQ(windowCaption(".dat"), "Barwright - .dat");
 }
 
 struct PlanCase {
@@ -32,11 +32,11 @@ class SavePlans : public ::testing::TestWithParam<PlanCase> {};
 TEST_P(SavePlans, CutTheNameOnceAndRefuseOtherFolders)
 {
     const PlanCase& c = GetParam();
-    const SaveName plan = PlanSaveName(c.typed);
-    EXPECT_EQ(plan.What, c.what);
-    EXPECT_EQ(plan.Shown, c.shown);
-    EXPECT_EQ(plan.FileName, c.file);
-    EXPECT_EQ(plan.Problem.empty(), c.what != SaveName::Outcome::Refused);
+    const SaveName plan = planSaveName(c.typed);
+    EXPECT_EQ(plan.what, c.what);
+    EXPECT_EQ(plan.shown, c.shown);
+    EXPECT_EQ(plan.fileName, c.file);
+    EXPECT_EQ(plan.problem.empty(), c.what != SaveName::Outcome::Refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileRules, OnlyAStoredNameOfMenuOneLetsTheSetBeWritten)
 {
     MenuSet set;
-    EXPECT_FALSE(MenuOneIsNamed(set));
-    set.Menus[2].Title = "second";
-    set.MenuCount = 2;
-    EXPECT_FALSE(MenuOneIsNamed(set));
-    set.Menus[1].Title = "first";
-    EXPECT_TRUE(MenuOneIsNamed(set));
+    EXPECT_FALSE(menuOneIsNamed(set));
+    set.menus[2].title = "second";
+    set.menuCount = 2;
+    EXPECT_FALSE(menuOneIsNamed(set));
+    set.menus[1].title = "first";
+    EXPECT_TRUE(menuOneIsNamed(set));
 }
 
 class LoadSequence : public ::testing::Test {
@@ -81,33 +81,33 @@ protected:
 TEST_F(LoadSequence, FillsTheSetStandsOnMenuOneAndProposesTheName)
 {
     MenuSet saved;
-    saved.Menus[1].Title = "Alg";
-    saved.Menus[2].Title = "Trig";
-    saved.Menus[2].Descriptions[4][8] = "d";
-    saved.MenuCount = 2;
+    saved.menus[1].title = "Alg";
+    saved.menus[2].title = "Trig";
+    saved.menus[2].descriptions[4][8] = "d";
+    saved.menuCount = 2;
     {
         std::ofstream out(dir_ / "a.b.dat", std::ios::binary);
-        out << WriteMenuSet(saved);
+        out << writeMenuSet(saved);
     }
     EditorState s;
-    s.Set.CurrentMenu = 1;
-    s.CurrentFile = "a.b.dat";
-    EXPECT_EQ(LoadCurrentFile(s, dir_ / "a.b.dat"), "a");
-    EXPECT_EQ(s.Set.MenuCount, 2);
-    EXPECT_EQ(s.Set.Menus[2].Descriptions[4][8], "d");
-    EXPECT_EQ(s.Set.CurrentMenu, 1);
-    EXPECT_EQ(s.Set.CurrentItem, 1);
-    EXPECT_EQ(s.FileName, "a.b.dat");
-    EXPECT_TRUE(s.CurrentFile.empty());
+    s.set.currentMenu = 1;
+    s.currentFile = "a.b.dat";
+    EXPECT_EQ(loadCurrentFile(s, dir_ / "a.b.dat"), "a");
+    EXPECT_EQ(s.set.menuCount, 2);
+    EXPECT_EQ(s.set.menus[2].descriptions[4][8], "d");
+    EXPECT_EQ(s.set.currentMenu, 1);
+    EXPECT_EQ(s.set.currentItem, 1);
+    EXPECT_EQ(s.fileName, "a.b.dat");
+    EXPECT_TRUE(s.currentFile.empty());
 }
 
 TEST_F(LoadSequence, AMissingFileGivesAnEmptySet)
 {
     EditorState s;
-    s.CurrentFile = "gone.dat";
-    EXPECT_EQ(LoadCurrentFile(s, dir_ / "gone.dat"), "gone");
-    EXPECT_EQ(s.Set.MenuCount, 0);
-    EXPECT_TRUE(s.CurrentFile.empty());
+    s.currentFile = "gone.dat";
+    EXPECT_EQ(loadCurrentFile(s, dir_ / "gone.dat"), "gone");
+    EXPECT_EQ(s.set.menuCount, 0);
+    EXPECT_TRUE(s.currentFile.empty());
 }
 
 TEST_F(LoadSequence, DeleteRemovesOnlyTheNamedPlainFileAndForgetsTheName)
@@ -145,15 +145,15 @@ TEST_F(LoadSequence, DeleteRemovesOnlyTheNamedPlainFileAndForgetsTheName)
 #endif
         }
         EditorState s;
-        s.CurrentFile = c.name;
-        EXPECT_EQ(!DeleteCurrentFile(s, path).empty(), c.reasonGiven) << c.name;
-        EXPECT_TRUE(s.CurrentFile.empty()) << c.name;
+        s.currentFile = c.name;
+        EXPECT_EQ(!deleteCurrentFile(s, path).empty(), c.reasonGiven) << c.name;
+        EXPECT_TRUE(s.currentFile.empty()) << c.name;
         EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(path)), c.stillThere) << c.name;
     }
     EXPECT_TRUE(std::filesystem::exists(dir_ / "target.dat"));
 
     EditorState none;
     std::ofstream(dir_ / "kept.dat") << "\"x\"";
-    EXPECT_EQ(DeleteCurrentFile(none, dir_ / "kept.dat"), "");
+    EXPECT_EQ(deleteCurrentFile(none, dir_ / "kept.dat"), "");
     EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.dat"));
 }

@@ -21,7 +21,7 @@ class WithRecentSetTest : public testing::TestWithParam<RecentCase> {};
 TEST_P(WithRecentSetTest, PutsThePathFirstOnceAndKeepsSix)
 {
     const RecentCase& c = GetParam();
-    EXPECT_EQ(WithRecentSet(c.before, c.path), c.after);
+    EXPECT_EQ(withRecentSet(c.before, c.path), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,13 +21,13 @@ TEST(WholeFile, WritesNewAndReplacesOldFilesLeavingNoOtherFile)
 {
     TempFolder dir;
     const std::string bytes("a\r\n\x80\0z", 6);
-    EXPECT_EQ(WriteWholeFile(dir / "custom.txt", bytes), "");
+    EXPECT_EQ(writeWholeFile(dir / "custom.txt", bytes), "");
     EXPECT_EQ(readBytes(dir / "custom.txt"), bytes);
 
-    EXPECT_EQ(WriteWholeFile(dir / "custom.txt", "b\r\n"), "");
+    EXPECT_EQ(writeWholeFile(dir / "custom.txt", "b\r\n"), "");
     EXPECT_EQ(readBytes(dir / "custom.txt"), "b\r\n");
 
-    EXPECT_EQ(WriteWholeFile(dir / "custom.txt", ""), "");
+    EXPECT_EQ(writeWholeFile(dir / "custom.txt", ""), "");
     EXPECT_TRUE(fs::exists(dir / "custom.txt"));
     EXPECT_EQ(fs::file_size(dir / "custom.txt"), 0u);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"custom.txt"});
@@ -42,7 +42,7 @@ TEST(WholeFile, TheNewFileKeepsTheOldOnesPermissions)
     writeBytes(dir / "custom.txt", "old\r\n");
     const fs::perms chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(dir / "custom.txt", chosen);
-    EXPECT_EQ(WriteWholeFile(dir / "custom.txt", "new\r\n"), "");
+    EXPECT_EQ(writeWholeFile(dir / "custom.txt", "new\r\n"), "");
     EXPECT_EQ(fs::status(dir / "custom.txt").permissions() & fs::perms::all, chosen);
 }
 #endif
@@ -64,7 +64,7 @@ TEST_P(WriteFailures, LeaveTheOldFileAndSayWhy)
     const bool hadFile = fs::is_regular_file(target);
     const std::string oldBytes = hadFile ? readBytes(target) : "";
 
-    const std::string reason = WriteWholeFile(target, "new\r\n");
+    const std::string reason = writeWholeFile(target, "new\r\n");
 
     EXPECT_NE(reason, "");
     EXPECT_EQ(namesIn(dir.path()), before);  // no half-written file left behind
@@ -109,9 +109,9 @@ TEST(WholeFile, AFullDiskIsToldAsSuch)
         writeBytes(dir / "custom.txt", "old\r\n");
         static int injected;
         injected = c.error;
-        const FileWriteStep previous = ReplaceFileWriteStep([](std::FILE*, std::string_view) { return injected; });
-        const std::string reason = WriteWholeFile(dir / "custom.txt", "new\r\n");
-        ReplaceFileWriteStep(previous);
+        const FileWriteStep previous = replaceFileWriteStep([](std::FILE*, std::string_view) { return injected; });
+        const std::string reason = writeWholeFile(dir / "custom.txt", "new\r\n");
+        replaceFileWriteStep(previous);
         EXPECT_EQ(reason, c.reason) << c.name;
         EXPECT_EQ(readBytes(dir / "custom.txt"), "old\r\n") << c.name;
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"custom.txt"}) << c.name;
@@ -131,10 +131,10 @@ TEST(WholeFile, TheLongestNamesSave)
         // would read its bytes in the ANSI code page).
         const fs::path name(std::u8string(utf8.begin(), utf8.end()));
         TempFolder dir;
-        EXPECT_EQ(WriteWholeFile(dir.path() / name, "first\r\n"), "") << utf8.size();
-        EXPECT_EQ(WriteWholeFile(dir.path() / name, "second\r\n"), "") << utf8.size();
+        EXPECT_EQ(writeWholeFile(dir.path() / name, "first\r\n"), "") << utf8.size();
+        EXPECT_EQ(writeWholeFile(dir.path() / name, "second\r\n"), "") << utf8.size();
         EXPECT_EQ(readBytes(dir.path() / name), "second\r\n");
-        const std::string reason = WriteWholeFileBy(dir.path() / name, [](const fs::path& temporary) {
+        const std::string reason = writeWholeFileBy(dir.path() / name, [](const fs::path& temporary) {
             writeBytes(temporary, "third\r\n");
             return std::string();
         });
@@ -148,7 +148,7 @@ TEST(WholeFile, AWriterThatFailsLeavesTheOldFileAndNothingElse)
 {
     TempFolder dir;
     writeBytes(dir / "p.89p", "old");
-    const std::string reason = WriteWholeFileBy(dir / "p.89p", [](const fs::path& temporary) {
+    const std::string reason = writeWholeFileBy(dir / "p.89p", [](const fs::path& temporary) {
         writeBytes(temporary, "half");
         return std::string("the file could not be written whole");
     });
@@ -160,11 +160,11 @@ TEST(WholeFile, AWriterThatFailsLeavesTheOldFileAndNothingElse)
 TEST(WholeFile, TemporaryNamesAreKnownByTheirShape)
 {
     for (const char* name : {".barwright-1-0123abcd.tmp", ".barwright-4194304-ffffffff.tmp"})
-        EXPECT_TRUE(IsWholeFileTemporary(name)) << name;
+        EXPECT_TRUE(isWholeFileTemporary(name)) << name;
     for (const char* name : {"custom.txt", ".barwright-1-0123abcd.tmp.dat", "x.barwright-1-0123abcd.tmp",
                              ".barwright--0123abcd.tmp", ".barwright-12-0123abcX.tmp", ".barwright-12-0123abc.tmp",
                              ".barwright-1x-0123abcd.tmp", ".custom.txt.tmp123456", ".barwright-.tmp"})
-        EXPECT_FALSE(IsWholeFileTemporary(name)) << name;
+        EXPECT_FALSE(isWholeFileTemporary(name)) << name;
 }
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -236,7 +236,7 @@ TEST(WholeFile, LeftoversOfEndedSavesGoAtTheNextWrite)
     }
     writeBytes(dir / "custom.txt", "old\r\n");
 
-    EXPECT_EQ(WriteWholeFile(dir / "custom.txt", "new\r\n"), "");
+    EXPECT_EQ(writeWholeFile(dir / "custom.txt", "new\r\n"), "");
 
     EXPECT_EQ(readBytes(dir / "custom.txt"), "new\r\n");
     for (const Case& c : cases)
@@ -255,7 +255,7 @@ TEST(WholeFile, ASaveKilledHalfWayIsCleanedUpByTheNext)
     const pid_t saver = ::fork();
     if (saver == 0) {
         ::close(ready[0]);
-        WriteWholeFileBy(dir / "a.dat", [&](const fs::path& temporary) {
+        writeWholeFileBy(dir / "a.dat", [&](const fs::path& temporary) {
             writeBytes(temporary, "ha");
             (void)!::write(ready[1], "x", 1);
             for (;;)
@@ -273,10 +273,10 @@ TEST(WholeFile, ASaveKilledHalfWayIsCleanedUpByTheNext)
 
     const std::vector<std::string> left = namesIn(dir.path());
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_TRUE(IsWholeFileTemporary(left[0])) << left[0];
+    EXPECT_TRUE(isWholeFileTemporary(left[0])) << left[0];
     EXPECT_EQ(readBytes(dir / "a.dat"), "old");
 
-    EXPECT_EQ(WriteWholeFile(dir / "b.dat", "b"), "");
+    EXPECT_EQ(writeWholeFile(dir / "b.dat", "b"), "");
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
 }
 #endif

@@ -54,11 +54,11 @@ TEST_P(CustomSteps, ChangeTheListAndTheFile)
     if (c.fileBefore)
         writeBytes(dir / "custom.txt", *c.fileBefore);
     CustomCommands custom(dir / "custom.txt");
-    custom.Load();
+    custom.load();
 
     CustomCommands::Result result;
     for (const Step& step : c.steps)
-        result = step.kind == Step::Add ? custom.Add(step.text) : custom.Delete(step.row);
+        result = step.kind == Step::Add ? custom.add(step.text) : custom.Delete(step.row);
 
     EXPECT_EQ(result.outcome, c.lastOutcome);
     EXPECT_EQ(custom.entries(), c.entries);
@@ -67,7 +67,7 @@ TEST_P(CustomSteps, ChangeTheListAndTheFile)
         EXPECT_EQ(readBytes(dir / "custom.txt"), *c.fileAfter);
         // What was written reads back as the list.
         CustomCommands reread(dir / "custom.txt");
-        reread.Load();
+        reread.load();
         EXPECT_EQ(reread.entries(), c.entries);
     } else {
         EXPECT_FALSE(fs::exists(dir / "custom.txt"));
@@ -106,11 +106,11 @@ TEST(CustomCommands, AddTellsTheRowTheEntryTook)
     TempFolder dir;
     CustomCommands custom(dir / "custom.txt");
     for (const char* text : {"m", "a", "z", "m", "B"}) {
-        const auto result = custom.Add(text);
+        const auto result = custom.add(text);
         ASSERT_EQ(result.outcome, Outcome::Saved);
         ASSERT_GE(result.row, 0);
         EXPECT_EQ(custom.entries().at(static_cast<std::size_t>(result.row)), text);
-        EXPECT_EQ(custom.CopyText(result.row), std::optional<std::string>(text));
+        EXPECT_EQ(custom.copyText(result.row), std::optional<std::string>(text));
     }
 }
 
@@ -118,9 +118,9 @@ TEST(CustomCommands, RefusalsSayWhy)
 {
     TempFolder dir;
     CustomCommands custom(dir / "custom.txt");
-    const auto lineBreak = custom.Add("a\nb");
+    const auto lineBreak = custom.add("a\nb");
     EXPECT_NE(lineBreak.message.find("line break"), std::string::npos) << lineBreak.message;
-    const auto tooLong = custom.Add(std::string(CustomCommands::kMaxEntryBytes + 1, 'x'));
+    const auto tooLong = custom.add(std::string(CustomCommands::kMaxEntryBytes + 1, 'x'));
     EXPECT_NE(tooLong.message.find(std::to_string(CustomCommands::kMaxEntryBytes)), std::string::npos)
         << tooLong.message;
 }
@@ -130,10 +130,10 @@ TEST(CustomCommands, AFailedWriteKeepsTheListTellsWhyAndTheNextWriteSavesAll)
     TempFolder dir;
     writeBytes(dir / "custom.txt", "a\r\n");
     CustomCommands custom(dir / "custom.txt");
-    custom.Load();
+    custom.load();
     fs::permissions(dir / "custom.txt", fs::perms::owner_read);
 
-    const auto added = custom.Add("b");
+    const auto added = custom.add("b");
     EXPECT_EQ(added.outcome, Outcome::NotSaved);
     EXPECT_NE(added.message.find("\"custom.txt\""), std::string::npos) << added.message;
     EXPECT_NE(added.message.find("read-only"), std::string::npos) << added.message;
@@ -146,11 +146,11 @@ TEST(CustomCommands, AFailedWriteKeepsTheListTellsWhyAndTheNextWriteSavesAll)
     EXPECT_EQ(custom.entries(), Entries{"b"});
 
     // Reading the file again would lose the change: the list stays.
-    custom.Load();
+    custom.load();
     EXPECT_EQ(custom.entries(), Entries{"b"});
 
     fs::permissions(dir / "custom.txt", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(custom.Add("c").outcome, Outcome::Saved);
+    EXPECT_EQ(custom.add("c").outcome, Outcome::Saved);
     EXPECT_FALSE(custom.unsaved());
     EXPECT_EQ(readBytes(dir / "custom.txt"), "b\r\nc\r\n");
 }
@@ -160,9 +160,9 @@ TEST(CustomCommands, LoadReadsTheFileAgainWhenNothingIsUnsaved)
     TempFolder dir;
     writeBytes(dir / "custom.txt", "a\r\n");
     CustomCommands custom(dir / "custom.txt");
-    custom.Load();
+    custom.load();
     writeBytes(dir / "custom.txt", "x\r\ny\r\n");
-    custom.Load();
+    custom.load();
     EXPECT_EQ(custom.entries(), (Entries{"x", "y"}));
 }
 
@@ -174,29 +174,29 @@ TEST(CustomCommands, EveryViewHearsOfEveryChangeOnce)
     Entries panel, window;
     int panelCalls = 0;
     int windowCalls = 0;
-    const int panelId = custom.Subscribe([&] {
+    const int panelId = custom.subscribe([&] {
         panel = custom.entries();
         ++panelCalls;
     });
-    custom.Subscribe([&] {
+    custom.subscribe([&] {
         window = custom.entries();
         ++windowCalls;
     });
 
-    custom.Load();
-    custom.Add("b");  // in one view
-    custom.Add("a");  // in the other
+    custom.load();
+    custom.add("b");  // in one view
+    custom.add("a");  // in the other
     custom.Delete(1);
-    custom.Add("");     // nothing happens
+    custom.add("");     // nothing happens
     custom.Delete(-1);  // nothing happens
-    custom.Add("x\ny"); // refused
+    custom.add("x\ny"); // refused
     EXPECT_EQ(panel, Entries{"a"});
     EXPECT_EQ(window, Entries{"a"});
     EXPECT_EQ(panelCalls, 4);
     EXPECT_EQ(windowCalls, 4);
 
-    custom.Unsubscribe(panelId);
-    custom.Add("c");
+    custom.unsubscribe(panelId);
+    custom.add("c");
     EXPECT_EQ(panel, Entries{"a"});
     EXPECT_EQ(window, (Entries{"a", "c"}));
     EXPECT_EQ(readBytes(dir / "custom.txt"), "a\r\nc\r\n");
@@ -210,20 +210,20 @@ TEST(CustomCommands, AViewMayLeaveWhileBeingTold)
     int secondCalls = 0;
     int second = 0;
     // The first view closes the second one when told of a change.
-    custom.Subscribe([&] {
+    custom.subscribe([&] {
         ++firstCalls;
-        custom.Unsubscribe(second);
+        custom.unsubscribe(second);
     });
-    second = custom.Subscribe([&] { ++secondCalls; });
-    custom.Add("a");
-    custom.Add("b");
+    second = custom.subscribe([&] { ++secondCalls; });
+    custom.add("a");
+    custom.add("b");
     EXPECT_EQ(firstCalls, 2);
     EXPECT_EQ(secondCalls, 0);
 }
 
 TEST(CustomCommands, TheFileWriterWritesEveryEntryWithCrLf)
 {
-    EXPECT_EQ(WriteCustomList({}), "");
-    EXPECT_EQ(WriteCustomList({""}), "\r\n");
-    EXPECT_EQ(WriteCustomList({"b", "a", " "}), "b\r\na\r\n \r\n");
+    EXPECT_EQ(writeCustomList({}), "");
+    EXPECT_EQ(writeCustomList({""}), "\r\n");
+    EXPECT_EQ(writeCustomList({"b", "a", " "}), "b\r\na\r\n \r\n");
 }

@@ -24,18 +24,18 @@ class PaletteFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeBytes(work / "symbols.txt", "!\r\n\"\r\nzz\r\n");
-        writeBytes(work / "commands.txt", "ClrHome,\"DelVar \",Disp\r\n");
-        writeBytes(work / "custom.txt", "b\r\nDisp \r\nA\r\na\r\n");
-        writeBytes(shipped / "symbols.txt", "shipped symbol\r\n");
-        writeBytes(shipped / "commands.txt", "shipped,command\r\n");
-        writeBytes(shipped / "custom.txt", "shipped custom\r\n");
+        writeBytes(work_ / "symbols.txt", "!\r\n\"\r\nzz\r\n");
+        writeBytes(work_ / "commands.txt", "ClrHome,\"DelVar \",Disp\r\n");
+        writeBytes(work_ / "custom.txt", "b\r\nDisp \r\nA\r\na\r\n");
+        writeBytes(shipped_ / "symbols.txt", "shipped symbol\r\n");
+        writeBytes(shipped_ / "commands.txt", "shipped,command\r\n");
+        writeBytes(shipped_ / "custom.txt", "shipped custom\r\n");
     }
 
-    PaletteFolders folders() const { return {work.path(), shipped.path()}; }
+    PaletteFolders folders() const { return {work_.path(), shipped_.path()}; }
 
-    TempFolder work;
-    TempFolder shipped;
+    TempFolder work_;
+    TempFolder shipped_;
 };
 
 struct FillCase {
@@ -52,7 +52,7 @@ class FillLists : public PaletteFolder, public ::testing::WithParamInterface<Fil
 TEST_P(FillLists, ReadTheirFileAsTheListDoes)
 {
     Entries entries = GetParam().before;
-    FillPaletteList(GetParam().list, folders(), entries);
+    fillPaletteList(GetParam().list, folders(), entries);
     EXPECT_EQ(entries, GetParam().after);
 }
 
@@ -70,26 +70,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PaletteFolder, AMissingFileGivesAnEmptyListOrLeavesAnAppendedOneAsItWas)
 {
     for (const char* name : {"symbols.txt", "commands.txt", "custom.txt"}) {
-        std::filesystem::remove(work / name);
-        std::filesystem::remove(shipped / name);
+        std::filesystem::remove(work_ / name);
+        std::filesystem::remove(shipped_ / name);
     }
     for (PaletteList list : {PaletteList::MainSymbols, PaletteList::SymbolsWindow, PaletteList::MainCustom,
                              PaletteList::CustomWindow}) {
         Entries entries{"old"};
-        FillPaletteList(list, folders(), entries);
+        fillPaletteList(list, folders(), entries);
         EXPECT_EQ(entries, Entries{}) << static_cast<int>(list);
     }
     Entries commands{"old"};
-    FillPaletteList(PaletteList::MainCommands, folders(), commands);
+    fillPaletteList(PaletteList::MainCommands, folders(), commands);
     EXPECT_EQ(commands, Entries{"old"});
 }
 
 TEST_F(PaletteFolder, AFolderInPlaceOfAFileReadsAsNothing)
 {
-    std::filesystem::remove(work / "custom.txt");
-    std::filesystem::create_directory(work / "custom.txt");
-    EXPECT_EQ(ReadListFile(work / "custom.txt", ListLayout::Lines), Entries{});
-    EXPECT_EQ(ReadListFile(work / "custom.txt", ListLayout::Fields), Entries{});
+    std::filesystem::remove(work_ / "custom.txt");
+    std::filesystem::create_directory(work_ / "custom.txt");
+    EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Lines), Entries{});
+    EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Fields), Entries{});
 }
 
 struct SourceCase {
@@ -103,11 +103,11 @@ class WhichFileIsRead : public PaletteFolder, public ::testing::WithParamInterfa
 
 TEST_P(WhichFileIsRead, TheWorkingFoldersOrElseTheShippedCopy)
 {
-    const std::string name = FileNameOf(GetParam().file);
+    const std::string name = fileNameOf(GetParam().file);
     if (!GetParam().inWorkingFolder)
-        std::filesystem::remove(work / name);
-    const std::filesystem::path expected = GetParam().shippedCopyRead ? shipped / name : work / name;
-    EXPECT_EQ(PaletteFilePath(GetParam().file, folders()), expected);
+        std::filesystem::remove(work_ / name);
+    const std::filesystem::path expected = GetParam().shippedCopyRead ? shipped_ / name : work_ / name;
+    EXPECT_EQ(paletteFilePath(GetParam().file, folders()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,20 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PaletteFolder, AnEmptyWorkingFileIsReadNotReplacedByTheShippedOne)
 {
-    writeBytes(work / "symbols.txt", "");
+    writeBytes(work_ / "symbols.txt", "");
     Entries entries{"old"};
-    FillPaletteList(PaletteList::SymbolsWindow, folders(), entries);
+    fillPaletteList(PaletteList::SymbolsWindow, folders(), entries);
     EXPECT_EQ(entries, Entries{});
 }
 
 TEST_F(PaletteFolder, AFirstStartInAnEmptyFolderShowsTheShippedLists)
 {
     TempFolder empty;
-    const PaletteFolders fresh{empty.path(), shipped.path()};
+    const PaletteFolders fresh{empty.path(), shipped_.path()};
     Entries symbols, commands, custom;
-    FillPaletteList(PaletteList::MainSymbols, fresh, symbols);
-    FillPaletteList(PaletteList::MainCommands, fresh, commands);
-    FillPaletteList(PaletteList::MainCustom, fresh, custom);
+    fillPaletteList(PaletteList::MainSymbols, fresh, symbols);
+    fillPaletteList(PaletteList::MainCommands, fresh, commands);
+    fillPaletteList(PaletteList::MainCustom, fresh, custom);
     EXPECT_EQ(symbols, Entries{"shipped symbol"});
     EXPECT_EQ(commands, (Entries{"shipped", "command"}));
     EXPECT_EQ(custom, Entries{});
@@ -166,7 +166,7 @@ Entries longSymbolList()
 
 TEST_P(SelectionCopies, WhatTheListSays)
 {
-    EXPECT_EQ(PaletteCopyText(GetParam().list, longSymbolList(), GetParam().row), GetParam().copied);
+    EXPECT_EQ(paletteCopyText(GetParam().list, longSymbolList(), GetParam().row), GetParam().copied);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,10 +191,10 @@ TEST(PaletteLists, SortedInsertKeepsListOrderAndPlacesEqualTextsAfter)
 {
     Entries entries;
     for (const char* text : {"b", "B", "a", "", "\x80", "b", " a"})
-        InsertSorted(entries, text);
+        insertSorted(entries, text);
     EXPECT_EQ(entries, (Entries{"", " a", "a", "B", "b", "b", "\x80"}));
-    EXPECT_EQ(InsertSorted(entries, "b"), 6);
-    EXPECT_EQ(InsertSorted(entries, "A"), 2);
+    EXPECT_EQ(insertSorted(entries, "b"), 6);
+    EXPECT_EQ(insertSorted(entries, "A"), 2);
 }
 
 // Where the shipped lists are found from the program's folder: "data"
@@ -218,7 +218,7 @@ TEST(PaletteLists, TheShippedFolderOfABuiltAndOfAnInstalledProgram)
         TempFolder root;
         for (const char* f : c.folders)
             std::filesystem::create_directories(root / f);
-        EXPECT_EQ(ShippedFolderBeside(root / c.program), root / c.shipped) << c.name;
+        EXPECT_EQ(shippedFolderBeside(root / c.program), root / c.shipped) << c.name;
     }
 }
 
@@ -233,13 +233,13 @@ TEST(ListFiles, PipesAndDevicesReadAsEmptyWithoutWaiting)
     std::filesystem::create_symlink("/dev/zero", folder / "master.txt");
     std::filesystem::create_symlink(folder / "symbols.txt", folder / "custom.txt");
     for (const char* name : {"symbols.txt", "custom.txt", "master.txt"}) {
-        EXPECT_TRUE(ReadListFile(folder / name, ListLayout::Lines).empty()) << name;
-        EXPECT_TRUE(ReadListFile(folder / name, ListLayout::Fields).empty()) << name;
+        EXPECT_TRUE(readListFile(folder / name, ListLayout::Lines).empty()) << name;
+        EXPECT_TRUE(readListFile(folder / name, ListLayout::Fields).empty()) << name;
         MasterList master;
-        master.MasterListCount = 1;
-        master.MasterItems[1].Text = "kept?";
-        LoadMasterFile(master, folder / name);
-        EXPECT_EQ(master.MasterListCount, 0) << name;
+        master.masterListCount = 1;
+        master.masterItems[1].text = "kept?";
+        loadMasterFile(master, folder / name);
+        EXPECT_EQ(master.masterListCount, 0) << name;
     }
 }
 #endif

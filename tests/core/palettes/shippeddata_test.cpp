@@ -22,14 +22,14 @@ TEST(ShippedData, EverySymbolRowCopiesTheCharacterItShows)
     const std::string bytes = readBytes(kData / "symbols.txt");
     EXPECT_EQ(bytes.size(), 669u);
     std::vector<std::string> entries;
-    FillPaletteList(PaletteList::MainSymbols, {kData, {}}, entries);
+    fillPaletteList(PaletteList::MainSymbols, {kData, {}}, entries);
     ASSERT_EQ(entries.size(), 223u);
     for (int row = 0; row < 223; ++row) {
         // The main window copies by position, the symbols window by text:
         // both must give the one character the row shows.
-        EXPECT_EQ(PaletteCopyText(PaletteList::MainSymbols, entries, row), entries[static_cast<std::size_t>(row)])
+        EXPECT_EQ(paletteCopyText(PaletteList::MainSymbols, entries, row), entries[static_cast<std::size_t>(row)])
             << row;
-        EXPECT_EQ(PaletteCopyText(PaletteList::SymbolsWindow, entries, row), entries[static_cast<std::size_t>(row)])
+        EXPECT_EQ(paletteCopyText(PaletteList::SymbolsWindow, entries, row), entries[static_cast<std::size_t>(row)])
             << row;
     }
     // Every line ends with CR LF.
@@ -43,7 +43,7 @@ TEST(ShippedData, CommandsAreReadWholeAsDistinctCalculatorNames)
 {
     const std::string bytes = readBytes(kData / "commands.txt");
     std::vector<std::string> entries;
-    FillPaletteList(PaletteList::CommandsWindow, {kData, {}}, entries);
+    fillPaletteList(PaletteList::CommandsWindow, {kData, {}}, entries);
     ASSERT_FALSE(entries.empty());
 
     // Every field was read: as many as the file has separators.
@@ -65,7 +65,7 @@ TEST(ShippedData, CommandsAreReadWholeAsDistinctCalculatorNames)
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find(' '), std::string::npos) << name;
         EXPECT_TRUE(seen.insert(name).second) << "listed twice: " << name;
-        EXPECT_EQ(CalcFromGlyphs(CalcToGlyphs(name)), std::optional<std::string>(name)) << name;
+        EXPECT_EQ(calcFromGlyphs(calcToGlyphs(name)), std::optional<std::string>(name)) << name;
     }
     // The commands the generated programs are made of are all offered.
     for (const char* name : {"Toolbar", "Title", "Item", "EndTBar", "Custom", "EndCustm", "Disp", "\x12" "DMS",

@@ -47,7 +47,7 @@ TEST(CalcFont, EveryPrintableAsciiByteIsDrawnAndNoTwoLookAlike)
     for (CalcFontSize size : kSizes) {
         std::map<std::string, unsigned char> seen;
         for (unsigned char b : printableAscii()) {
-            const CalcGlyphBitmap& glyph = CalcFontGlyph(size, b);
+            const CalcGlyphBitmap& glyph = calcFontGlyph(size, b);
             EXPECT_TRUE(glyph.drawn) << name(size) << " font lacks '" << b << "'";
             if (b == ' ')
                 continue;
@@ -74,12 +74,12 @@ TEST(CalcFont, MenuSymbolsAreDrawnInTheMenuFont)
     };
     std::map<std::string, const char*> seen;
     for (const auto& s : symbols) {
-        const CalcGlyphBitmap& glyph = CalcFontGlyph(CalcFontSize::Medium, s.byte);
+        const CalcGlyphBitmap& glyph = calcFontGlyph(CalcFontSize::Medium, s.byte);
         EXPECT_TRUE(glyph.drawn) << s.what;
         const auto [it, fresh] = seen.emplace(picture(glyph), s.what);
         EXPECT_TRUE(fresh) << s.what << " looks like " << it->second;
         for (unsigned char b : printableAscii())
-            EXPECT_NE(picture(glyph), picture(CalcFontGlyph(CalcFontSize::Medium, b)))
+            EXPECT_NE(picture(glyph), picture(calcFontGlyph(CalcFontSize::Medium, b)))
                 << s.what << " looks like '" << b << "'";
     }
 }
@@ -89,9 +89,9 @@ TEST(CalcFont, UndrawnBytesShowAHollowBox)
 {
     for (CalcFontSize size : kSizes) {
         for (unsigned char b : {0x00, 0x0D, 0xA4, 0xC0}) {
-            const CalcGlyphBitmap& glyph = CalcFontGlyph(size, b);
+            const CalcGlyphBitmap& glyph = calcFontGlyph(size, b);
             EXPECT_FALSE(glyph.drawn) << name(size) << " " << int(b);
-            const int h = CalcFontHeight(size) - 1;  // the box sits on the baseline
+            const int h = calcFontHeight(size) - 1;  // the box sits on the baseline
             ASSERT_GE(glyph.width, 3);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < glyph.width; ++x) {
@@ -108,11 +108,11 @@ TEST(CalcFont, GlyphsStayInTheirCell)
 {
     for (CalcFontSize size : kSizes)
         for (int b = 0; b < 256; ++b) {
-            const CalcGlyphBitmap& glyph = CalcFontGlyph(size, static_cast<unsigned char>(b));
+            const CalcGlyphBitmap& glyph = calcFontGlyph(size, static_cast<unsigned char>(b));
             if (size == CalcFontSize::Medium) {
                 EXPECT_LE(glyph.width, 5) << b;
             }
-            for (int y = CalcFontHeight(size); y < kCalcGlyphMaxRows; ++y)
+            for (int y = calcFontHeight(size); y < kCalcGlyphMaxRows; ++y)
                 for (int x = 0; x < glyph.width; ++x)
                     EXPECT_FALSE(glyph.pixel(x, y)) << name(size) << " " << b << " row " << y;
         }
@@ -138,7 +138,7 @@ TEST(CalcFont, WidthsAndCuts)
         {"\x8C\x8C", CalcFontSize::Medium, 11, 11, 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CalcTextWidth(c.text, c.size), c.width) << c.text;
-        EXPECT_EQ(CalcTextFit(c.text, c.size, c.maxWidth), c.fits) << c.text << " in " << c.maxWidth;
+        EXPECT_EQ(calcTextWidth(c.text, c.size), c.width) << c.text;
+        EXPECT_EQ(calcTextFit(c.text, c.size, c.maxWidth), c.fits) << c.text << " in " << c.maxWidth;
     }
 }

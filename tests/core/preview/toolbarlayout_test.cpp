@@ -52,17 +52,17 @@ std::vector<std::pair<const char*, MenuSet>> sampleSets()
     sets.push_back({"empty", MenuSet{}});
     sets.push_back({"worked example", test::workedExample()});
     MenuSet gaps = test::workedExample();
-    gaps.Menus[1].Items[2].clear();
-    gaps.Menus[1].Items[3] = "after a gap";
-    gaps.Menus[1].Items[10] = "tenth";
-    gaps.Menus[2].Items = {};
+    gaps.menus[1].items[2].clear();
+    gaps.menus[1].items[3] = "after a gap";
+    gaps.menus[1].items[10] = "tenth";
+    gaps.menus[2].items = {};
     sets.push_back({"gaps and a menu without items", gaps});
     MenuSet longTexts = test::fullSet(8, 25, 35, 5, "abcdefghijklmnopqrstuvwxyz0123456789");
     sets.push_back({"eight full menus", longTexts});
     MenuSet unnamed = test::workedExample();
-    unnamed.Menus[1].Title.clear();
-    unnamed.Menus[3].Title = "beyond the count";
-    unnamed.Menus[3].Items[1] = "never read";
+    unnamed.menus[1].title.clear();
+    unnamed.menus[3].title = "beyond the count";
+    unnamed.menus[3].items[1] = "never read";
     sets.push_back({"unnamed menu, texts past the count", unnamed});
     return sets;
 }
@@ -76,7 +76,7 @@ TEST(BuildCalcMenus, AgreeWithTheGeneratedProgram)
     for (const auto& [what, set] : sampleSets())
         for (ToolbarKind kind : {ToolbarKind::Standard, ToolbarKind::Eqw}) {
             const auto declared = menusInProgram(buildProgram(set, kind));
-            const auto built = BuildCalcMenus(set, kind);
+            const auto built = buildCalcMenus(set, kind);
             ASSERT_EQ(built.size(), declared.size()) << what << " " << kindName(kind);
             for (std::size_t m = 0; m < built.size(); ++m) {
                 EXPECT_EQ(built[m].menu, static_cast<int>(m + 1));
@@ -93,13 +93,13 @@ TEST(BuildCalcMenus, CutsGapsAndEmptyMenusByKind)
 {
     const std::string twenty = "abcdefghijklmnopqrst";
     MenuSet set;
-    set.Menus[1].Title = "One";
-    set.Menus[1].Items[1] = twenty;
-    set.Menus[1].Items[3] = "third";
-    set.Menus[2].Title = "";
-    set.Menus[3].Title = "Three";
-    set.Menus[3].Items[10] = "ten";
-    set.MenuCount = 3;
+    set.menus[1].title = "One";
+    set.menus[1].items[1] = twenty;
+    set.menus[1].items[3] = "third";
+    set.menus[2].title = "";
+    set.menus[3].title = "Three";
+    set.menus[3].items[10] = "ten";
+    set.menuCount = 3;
 
     const struct {
         ToolbarKind kind;
@@ -113,7 +113,7 @@ TEST(BuildCalcMenus, CutsGapsAndEmptyMenusByKind)
          {{1, "One", {{1, twenty.substr(0, 18)}, {3, "third"}}}, {2, "", {}}, {3, "Three", {{10, "ten"}}}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BuildCalcMenus(set, c.kind), c.menus) << kindName(c.kind);
+        EXPECT_EQ(buildCalcMenus(set, c.kind), c.menus) << kindName(c.kind);
 }
 
 namespace {
@@ -122,11 +122,11 @@ MenuSet shortMenus(int count, int items)
 {
     MenuSet set;
     for (int m = 1; m <= count; ++m) {
-        set.Menus[m].Title = "M" + std::to_string(m);
+        set.menus[m].title = "M" + std::to_string(m);
         for (int i = 1; i <= items; ++i)
-            set.Menus[m].Items[i] = "item" + std::to_string(i);
+            set.menus[m].items[i] = "item" + std::to_string(i);
     }
-    set.MenuCount = static_cast<std::int16_t>(count);
+    set.menuCount = static_cast<std::int16_t>(count);
     return set;
 }
 
@@ -167,7 +167,7 @@ TEST(LayoutToolbarPreview, NumbersRowsAndMarksHiddenOnes)
     };
     for (const auto& c : cases) {
         const ToolbarPreview p =
-            LayoutToolbarPreview(BuildCalcMenus(shortMenus(3, c.items), ToolbarKind::Standard), c.model, 2, c.currentItem);
+            layoutToolbarPreview(buildCalcMenus(shortMenus(3, c.items), ToolbarKind::Standard), c.model, 2, c.currentItem);
         EXPECT_EQ(labels(p), c.labels) << c.what;
         int highlighted = -1, count = 0;
         for (std::size_t r = 0; r < p.rows.size(); ++r)
@@ -185,16 +185,16 @@ TEST(LayoutToolbarPreview, NumbersRowsAndMarksHiddenOnes)
 TEST(LayoutToolbarPreview, GapsCloseUpAndTheCurrentItemKeepsItsRow)
 {
     MenuSet set = shortMenus(1, 0);
-    set.Menus[1].Items[2] = "two";
-    set.Menus[1].Items[5] = "five";
-    set.Menus[1].Items[6] = "six";
+    set.menus[1].items[2] = "two";
+    set.menus[1].items[5] = "five";
+    set.menus[1].items[6] = "six";
     const struct {
         int currentItem;
         int highlightedItem;  // an item with no row leaves the first row highlighted
     } cases[] = {{2, 2}, {5, 5}, {6, 6}, {1, 2}, {3, 2}, {10, 2}};
     for (const auto& c : cases) {
         const ToolbarPreview p =
-            LayoutToolbarPreview(BuildCalcMenus(set, ToolbarKind::Eqw), CalcModel::Ti89, 1, c.currentItem);
+            layoutToolbarPreview(buildCalcMenus(set, ToolbarKind::Eqw), CalcModel::Ti89, 1, c.currentItem);
         ASSERT_EQ(p.rows.size(), 3u);
         EXPECT_EQ(labels(p), (std::vector<std::string>{"1:", "2:", "3:"}));
         EXPECT_EQ(p.rows[1].text.text, "five");
@@ -206,7 +206,7 @@ TEST(LayoutToolbarPreview, GapsCloseUpAndTheCurrentItemKeepsItsRow)
 TEST(LayoutToolbarPreview, WhatOpens)
 {
     MenuSet set = shortMenus(3, 2);
-    set.Menus[2].Items = {};
+    set.menus[2].items = {};
     const struct {
         const char* what;
         int currentMenu;
@@ -219,7 +219,7 @@ TEST(LayoutToolbarPreview, WhatOpens)
     for (CalcModel model : kModels)
         for (const auto& c : cases) {
             const ToolbarPreview p =
-                LayoutToolbarPreview(BuildCalcMenus(set, ToolbarKind::Standard), model, c.currentMenu, 1);
+                layoutToolbarPreview(buildCalcMenus(set, ToolbarKind::Standard), model, c.currentMenu, 1);
             EXPECT_EQ(p.pullDownOpen, c.open) << c.what;
             EXPECT_EQ(p.rows.empty(), !c.open) << c.what;
             for (const PreviewTab& tab : p.tabs)
@@ -240,25 +240,25 @@ TEST(LayoutToolbarPreview, NamesAndRowsCutWhereTheyStopFitting)
     for (CalcModel model : kModels)
         for (std::size_t titleLength : {1u, 5u, 9u, 25u}) {
             MenuSet set = shortMenus(1, 1);
-            set.Menus[1].Title = std::string(titleLength, 'o');
-            set.Menus[1].Items[1] = zentabItem;
-            const ToolbarPreview p = LayoutToolbarPreview(BuildCalcMenus(set, ToolbarKind::Zentab), model, 1, 1);
-            const CalcScreen screen = CalcScreenOf(model);
+            set.menus[1].title = std::string(titleLength, 'o');
+            set.menus[1].items[1] = zentabItem;
+            const ToolbarPreview p = layoutToolbarPreview(buildCalcMenus(set, ToolbarKind::Zentab), model, 1, 1);
+            const CalcScreen screen = calcScreenOf(model);
             ASSERT_EQ(p.tabs.size(), 1u);
             const TextRun& name = p.tabs[0].name;
-            EXPECT_EQ(set.Menus[1].Title.compare(0, name.text.size(), name.text), 0);
-            EXPECT_LE(CalcTextWidth(name.text, name.font), screen.nameMaxWidth);
+            EXPECT_EQ(set.menus[1].title.compare(0, name.text.size(), name.text), 0);
+            EXPECT_LE(calcTextWidth(name.text, name.font), screen.nameMaxWidth);
             if (name.text.size() < titleLength) {
-                EXPECT_GT(CalcTextWidth(name.text + "o", name.font), screen.nameMaxWidth);
+                EXPECT_GT(calcTextWidth(name.text + "o", name.font), screen.nameMaxWidth);
             }
             // The whole item fits the large screen, not the small one.
             ASSERT_EQ(p.rows.size(), 1u);
             const TextRun& row = p.rows[0].text;
             EXPECT_EQ(row.text.size() == zentabItem.size(), model == CalcModel::Ti92Plus) << modelName(model);
             const int textEnd = p.pullDown.right() - 2;  // a blank column and the frame follow
-            EXPECT_LE(row.x + CalcTextWidth(row.text, row.font), textEnd);
+            EXPECT_LE(row.x + calcTextWidth(row.text, row.font), textEnd);
             if (row.text.size() < zentabItem.size()) {
-                EXPECT_GT(row.x + CalcTextWidth(row.text + "W", row.font), textEnd);
+                EXPECT_GT(row.x + calcTextWidth(row.text + "W", row.font), textEnd);
             }
         }
 }
@@ -274,9 +274,9 @@ TEST(LayoutToolbarPreview, HoldsTogetherForEverySetKindModelAndPosition)
             for (CalcModel model : kModels)
                 for (int currentMenu = 1; currentMenu <= kMaxMenus; ++currentMenu)
                     for (int currentItem = 1; currentItem <= kEditedItems; currentItem += 3) {
-                        const auto menus = BuildCalcMenus(set, kind);
-                        const ToolbarPreview p = LayoutToolbarPreview(menus, model, currentMenu, currentItem);
-                        const CalcScreen s = CalcScreenOf(model);
+                        const auto menus = buildCalcMenus(set, kind);
+                        const ToolbarPreview p = layoutToolbarPreview(menus, model, currentMenu, currentItem);
+                        const CalcScreen s = calcScreenOf(model);
                         SCOPED_TRACE(std::string(what) + " " + kindName(kind) + " " + modelName(model) +
                                      " menu " + std::to_string(currentMenu) + " item " + std::to_string(currentItem));
                         ASSERT_EQ(p.hiddenLeft + static_cast<int>(p.tabs.size()) + p.hiddenRight,
@@ -292,8 +292,8 @@ TEST(LayoutToolbarPreview, HoldsTogetherForEverySetKindModelAndPosition)
                             EXPECT_EQ(tab.box.bottom(), s.toolbarHeight - 1);
                             for (const TextRun* t : {&tab.key, &tab.name}) {
                                 EXPECT_GE(t->x, tab.box.x + 1);
-                                EXPECT_LE(t->x + CalcTextWidth(t->text, t->font), tab.box.right() - 1);
-                                EXPECT_LE(t->y + CalcFontHeight(t->font), tab.box.bottom());
+                                EXPECT_LE(t->x + calcTextWidth(t->text, t->font), tab.box.right() - 1);
+                                EXPECT_LE(t->y + calcFontHeight(t->font), tab.box.bottom());
                             }
                             x = tab.box.right();
                             currentShown = currentShown || tab.menu == currentMenu;
@@ -319,8 +319,8 @@ TEST(LayoutToolbarPreview, HoldsTogetherForEverySetKindModelAndPosition)
                             EXPECT_LE(row.box.right(), box.right() - 1);
                             for (const TextRun* t : {&row.label, &row.text}) {
                                 EXPECT_GE(t->x, row.box.x);
-                                EXPECT_LE(t->x + CalcTextWidth(t->text, t->font), row.box.right() - 1);
-                                EXPECT_LE(t->y + CalcFontHeight(t->font), row.box.bottom());
+                                EXPECT_LE(t->x + calcTextWidth(t->text, t->font), row.box.right() - 1);
+                                EXPECT_LE(t->y + calcFontHeight(t->font), row.box.bottom());
                             }
                             y = row.box.bottom();
                         }
@@ -334,26 +334,26 @@ TEST(LayoutToolbarPreview, HoldsTogetherForEverySetKindModelAndPosition)
 TEST(LayoutToolbarPreview, TooManyTabsScrollToTheCurrentOne)
 {
     const MenuSet set = test::fullSet(8, 25, 10, 0, "abcdefghij");
-    const auto menus = BuildCalcMenus(set, ToolbarKind::Standard);
+    const auto menus = buildCalcMenus(set, ToolbarKind::Standard);
     int previousFirst = 0;
     for (int current = 1; current <= 8; ++current) {
-        const ToolbarPreview p = LayoutToolbarPreview(menus, CalcModel::Ti89, current, 1);
+        const ToolbarPreview p = layoutToolbarPreview(menus, CalcModel::Ti89, current, 1);
         ASSERT_FALSE(p.tabs.empty());
         EXPECT_LT(p.tabs.size(), 8u);
         EXPECT_GE(p.hiddenLeft, previousFirst) << "the bar scrolls one way only as the current menu advances";
         previousFirst = p.hiddenLeft;
-        EXPECT_EQ(p.hiddenLeft > 0, current > static_cast<int>(LayoutToolbarPreview(menus, CalcModel::Ti89, 1, 1).tabs.size()));
+        EXPECT_EQ(p.hiddenLeft > 0, current > static_cast<int>(layoutToolbarPreview(menus, CalcModel::Ti89, 1, 1).tabs.size()));
         EXPECT_EQ(p.moreLeft.text, p.hiddenLeft > 0 ? "\x11" : "");
         EXPECT_EQ(p.moreRight.text, p.hiddenRight > 0 ? "\x12" : "");
         EXPECT_GE(p.tabs.front().menu, 1);
         EXPECT_TRUE(p.tabs.front().menu <= current && current <= p.tabs.back().menu);
     }
-    EXPECT_EQ(LayoutToolbarPreview(menus, CalcModel::Ti89, 8, 1).hiddenRight, 0);
+    EXPECT_EQ(layoutToolbarPreview(menus, CalcModel::Ti89, 8, 1).hiddenRight, 0);
 
     // Short names all fit, on both screens.
     for (CalcModel model : kModels) {
         const ToolbarPreview p =
-            LayoutToolbarPreview(BuildCalcMenus(shortMenus(8, 1), ToolbarKind::Standard), model, 8, 1);
+            layoutToolbarPreview(buildCalcMenus(shortMenus(8, 1), ToolbarKind::Standard), model, 8, 1);
         EXPECT_EQ(p.tabs.size(), 8u) << modelName(model);
         EXPECT_EQ(p.hiddenLeft + p.hiddenRight, 0);
     }
@@ -363,12 +363,12 @@ TEST(LayoutToolbarPreview, TooManyTabsScrollToTheCurrentOne)
 TEST(LayoutToolbarPreview, PullDownStaysOnScreen)
 {
     MenuSet set = shortMenus(8, 1);
-    set.Menus[8].Items[1] = "a long item text!!";
+    set.menus[8].items[1] = "a long item text!!";
     for (CalcModel model : kModels) {
-        const ToolbarPreview p = LayoutToolbarPreview(BuildCalcMenus(set, ToolbarKind::Standard), model, 8, 1);
+        const ToolbarPreview p = layoutToolbarPreview(buildCalcMenus(set, ToolbarKind::Standard), model, 8, 1);
         ASSERT_TRUE(p.pullDownOpen);
         EXPECT_EQ(p.rows[0].text.text, "a long item text!!");
         EXPECT_LT(p.pullDown.x, p.tabs.back().box.x) << modelName(model);
-        EXPECT_EQ(p.pullDown.right(), CalcScreenOf(model).width) << modelName(model);
+        EXPECT_EQ(p.pullDown.right(), calcScreenOf(model).width) << modelName(model);
     }
 }

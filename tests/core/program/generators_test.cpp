@@ -56,10 +56,10 @@ TEST_P(EveryKind, MenusAboveTheCountAndTheEditorPositionAreNeverRead)
 {
     const KindCase& c = GetParam();
     MenuSet set = test::workedExample();
-    set.Menus[3].Title = "Leftover";
-    set.Menus[3].Items[1] = "stale";
-    set.CurrentMenu = 3;
-    set.CurrentItem = 9;
+    set.menus[3].title = "Leftover";
+    set.menus[3].items[1] = "stale";
+    set.currentMenu = 3;
+    set.currentItem = 9;
     EXPECT_EQ(buildProgram(set, c.kind), c.worked);
 }
 
@@ -79,50 +79,50 @@ INSTANTIATE_TEST_SUITE_P(Generators, EveryKind,
 TEST(Generators, LongItemsAreCutToEighteenExceptInZentab)
 {
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "M";
-    set.Menus[1].Items[1] = "abcdefghijklmnopqrst";  // 20 characters
-    EXPECT_EQ(GenerateStandardMenu(set), R"x(:():Prgm:Custom:Title"M":Item"abcdefghijklmnopqr":EndCustm:CustmOn:EndPrgm)x");
-    EXPECT_NE(GenerateEqwToolbar(set).find(R"x(Item"abcdefghijklmnopqr",a1:)x"), std::string::npos);
-    EXPECT_NE(GenerateZentabMatrix(set).find(bytes(R"x(["abcdefghijklmnopqrst¨¨¨¨¨¨¨¨"])x")), std::string::npos);
+    set.menuCount = 1;
+    set.menus[1].title = "M";
+    set.menus[1].items[1] = "abcdefghijklmnopqrst";  // 20 characters
+    EXPECT_EQ(generateStandardMenu(set), R"x(:():Prgm:Custom:Title"M":Item"abcdefghijklmnopqr":EndCustm:CustmOn:EndPrgm)x");
+    EXPECT_NE(generateEqwToolbar(set).find(R"x(Item"abcdefghijklmnopqr",a1:)x"), std::string::npos);
+    EXPECT_NE(generateZentabMatrix(set).find(bytes(R"x(["abcdefghijklmnopqrst¨¨¨¨¨¨¨¨"])x")), std::string::npos);
 }
 
 TEST(Generators, AGapInTheItemsKeepsLaterItemsInTheirPlace)
 {
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "M";
-    set.Menus[1].Items[1] = "one";
-    set.Menus[1].Items[3] = "three";
-    set.Menus[1].Descriptions[3][1] = "3";
+    set.menuCount = 1;
+    set.menus[1].title = "M";
+    set.menus[1].items[1] = "one";
+    set.menus[1].items[3] = "three";
+    set.menus[1].descriptions[3][1] = "3";
 
-    EXPECT_EQ(GenerateStandardMenu(set), R"x(:():Prgm:Custom:Title"M":Item"one":Item"three":EndCustm:CustmOn:EndPrgm)x");
-    EXPECT_NE(GenerateEqwToolbar(set).find(R"x(Item"one",a1:Item"three",a3:EndTBar)x"), std::string::npos);
-    EXPECT_NE(GenerateEqwToolbar(set).find(R"x(Lbl a3:ins("3"):return:)x"), std::string::npos);
+    EXPECT_EQ(generateStandardMenu(set), R"x(:():Prgm:Custom:Title"M":Item"one":Item"three":EndCustm:CustmOn:EndPrgm)x");
+    EXPECT_NE(generateEqwToolbar(set).find(R"x(Item"one",a1:Item"three",a3:EndTBar)x"), std::string::npos);
+    EXPECT_NE(generateEqwToolbar(set).find(R"x(Lbl a3:ins("3"):return:)x"), std::string::npos);
     // Row 3 (item 2) is an empty string, row 4 holds item 3.
-    EXPECT_NE(GenerateZentabMatrix(set).find(bytes(R"x([["M"]["one¨¨¨¨¨¨¨¨"][""]["three¨3¨¨¨¨¨¨¨"][""])x")),
+    EXPECT_NE(generateZentabMatrix(set).find(bytes(R"x([["M"]["one¨¨¨¨¨¨¨¨"][""]["three¨3¨¨¨¨¨¨¨"][""])x")),
               std::string::npos);
 }
 
 TEST(Generators, AMenuWithoutItemsOrNameStillHasItsTitleEntry)
 {
     MenuSet set;
-    set.MenuCount = 2;
-    set.Menus[1].Title = "Empty";
+    set.menuCount = 2;
+    set.menus[1].title = "Empty";
     // Menu 2 has no name: it still counts, as a set read from a file may.
-    set.Menus[2].Items[1] = "x";
-    EXPECT_EQ(GenerateStandardMenu(set), R"x(:():Prgm:Custom:Title"Empty":Title"":Item"x":EndCustm:CustmOn:EndPrgm)x");
-    EXPECT_EQ(GenerateEqwToolbar(set),
+    set.menus[2].items[1] = "x";
+    EXPECT_EQ(generateStandardMenu(set), R"x(:():Prgm:Custom:Title"Empty":Title"":Item"x":EndCustm:CustmOn:EndPrgm)x");
+    EXPECT_EQ(generateEqwToolbar(set),
               R"x(:():Prgm:Local ins:Define ins(txt)=Prgm:main\sendtext(txt):EndPrgm:Toolbar:Title"Empty":Title"":Item"x",b1:)x"
               R"x(EndTBar:Return:Lbl b1:ins(""):return:EndPrgm)x");
-    EXPECT_EQ(GenerateZentabMatrix(set).rfind(bytes(R"x(:():Prgm:[["Empty",""]["","x¨¨¨¨¨¨¨¨"])x"), 0), 0u);
+    EXPECT_EQ(generateZentabMatrix(set).rfind(bytes(R"x(:():Prgm:[["Empty",""]["","x¨¨¨¨¨¨¨¨"])x"), 0), 0u);
 }
 
 TEST(Generators, ZentabMatrixHasTwelveRowsTheLastEmptyForEveryMenuCount)
 {
     for (int n = 1; n <= kMaxMenus; ++n) {
         const MenuSet set = test::fullSet(n, 3, 3, 2, "abc");
-        const std::string text = GenerateZentabMatrix(set);
+        const std::string text = generateZentabMatrix(set);
         EXPECT_EQ(zentabRows(text), 12) << n << " menus";
         std::string lastRow = "[";
         for (int m = 1; m <= n; ++m)
@@ -134,7 +134,7 @@ TEST(Generators, ZentabMatrixHasTwelveRowsTheLastEmptyForEveryMenuCount)
 
 TEST(Generators, LabelsRunThroughLettersAToHAndItemTen)
 {
-    const std::string text = GenerateEqwToolbar(test::fullSet(8, 1, 1, 1, "z"));
+    const std::string text = generateEqwToolbar(test::fullSet(8, 1, 1, 1, "z"));
     EXPECT_NE(text.find(",a1:"), std::string::npos);
     EXPECT_NE(text.find(",c10:"), std::string::npos);
     EXPECT_NE(text.find("Lbl h10:"), std::string::npos);
@@ -144,23 +144,23 @@ TEST(Generators, LabelsRunThroughLettersAToHAndItemTen)
 TEST(Generators, UserTextIsCopiedUnchangedQuotesAndHighBytesIncluded)
 {
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "\x80\xA8";
-    set.Menus[1].Items[1] = "say \"hi\"";
-    set.Menus[1].Descriptions[1][1] = "\xFF";
-    EXPECT_EQ(GenerateStandardMenu(set),
+    set.menuCount = 1;
+    set.menus[1].title = "\x80\xA8";
+    set.menus[1].items[1] = "say \"hi\"";
+    set.menus[1].descriptions[1][1] = "\xFF";
+    EXPECT_EQ(generateStandardMenu(set),
               ":():Prgm:Custom:Title\"\x80\xA8\":Item\"say \"hi\"\":EndCustm:CustmOn:EndPrgm");
-    EXPECT_NE(GenerateEqwToolbar(set).find("ins(\"\xFF\")"), std::string::npos);
-    EXPECT_NE(GenerateZentabMatrix(set).find("\"say \"hi\"\xA8\xFF\xA8"), std::string::npos);
+    EXPECT_NE(generateEqwToolbar(set).find("ins(\"\xFF\")"), std::string::npos);
+    EXPECT_NE(generateZentabMatrix(set).find("\"say \"hi\"\xA8\xFF\xA8"), std::string::npos);
 }
 
 TEST(Generators, OnlyTheFirstDescriptionReachesTheEqwKindAndNoneTheStandardKind)
 {
     MenuSet set = test::workedExample();
-    set.Menus[1].Descriptions[1][2] = "only-in-zentab";
-    EXPECT_EQ(GenerateEqwToolbar(set).find("only-in-zentab"), std::string::npos);
-    EXPECT_EQ(GenerateStandardMenu(set).find("a+b"), std::string::npos);
-    EXPECT_NE(GenerateZentabMatrix(set).find("only-in-zentab"), std::string::npos);
+    set.menus[1].descriptions[1][2] = "only-in-zentab";
+    EXPECT_EQ(generateEqwToolbar(set).find("only-in-zentab"), std::string::npos);
+    EXPECT_EQ(generateStandardMenu(set).find("a+b"), std::string::npos);
+    EXPECT_NE(generateZentabMatrix(set).find("only-in-zentab"), std::string::npos);
 }
 
 // Texts are copied in fixed-size moves whose ends overlap: every length up

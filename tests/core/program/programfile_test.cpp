@@ -73,8 +73,8 @@ std::vector<std::string> filesIn(const fs::path& folder)
 MenuSet exampleSet(const std::string& name)
 {
     MenuSet set;
-    EXPECT_TRUE(ReadMenuSetFile(fs::path(EXAMPLES_DIR) / name, set)) << name;
-    EXPECT_GT(set.MenuCount, 0) << name;
+    EXPECT_TRUE(readMenuSetFile(fs::path(EXAMPLES_DIR) / name, set)) << name;
+    EXPECT_GT(set.menuCount, 0) << name;
     return set;
 }
 
@@ -91,7 +91,7 @@ class WorkedExampleLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(WorkedExampleLines, OneStatementALine)
 {
-    EXPECT_EQ(ProgramLines(test::workedExample(), GetParam().kind), GetParam().lines);
+    EXPECT_EQ(programLines(test::workedExample(), GetParam().kind), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,10 +125,10 @@ TEST(ProgramLines, AgreeWithTheOneLineTextForEveryKind)
     for (ToolbarKind kind : {ToolbarKind::Zentab, ToolbarKind::Standard, ToolbarKind::Eqw}) {
         for (const MenuSet& set : sets) {
             std::string joined;
-            for (const std::string& line : ProgramLines(set, kind))
+            for (const std::string& line : programLines(set, kind))
                 joined += ":" + line;
             std::replace(joined.begin(), joined.end(), '\x16', '\xBB');
-            EXPECT_EQ(joined, buildProgram(set, kind)) << static_cast<int>(kind) << " menus " << set.MenuCount;
+            EXPECT_EQ(joined, buildProgram(set, kind)) << static_cast<int>(kind) << " menus " << set.menuCount;
         }
     }
 }
@@ -138,17 +138,17 @@ TEST(ProgramLines, UserTextsAreCopiedByteForByteAndNeverSplit)
     // A ':' or a stray '"' in a user text, and the byte that is "»" in the
     // pasted text, stay where they are.
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "a:b";
-    set.Menus[1].Items[1] = "x\"y:z\xBB";
-    set.Menus[1].Descriptions[1][1] = "1:2";
+    set.menuCount = 1;
+    set.menus[1].title = "a:b";
+    set.menus[1].items[1] = "x\"y:z\xBB";
+    set.menus[1].descriptions[1][1] = "1:2";
 
-    const std::vector<std::string> standard = ProgramLines(set, ToolbarKind::Standard);
+    const std::vector<std::string> standard = programLines(set, ToolbarKind::Standard);
     EXPECT_EQ(standard, (std::vector<std::string>{"()", "Prgm", "Custom", "Title\"a:b\"", "Item\"x\"y:z\xBB\"",
                                                   "EndCustm", "CustmOn", "EndPrgm"}));
-    const std::vector<std::string> eqw = ProgramLines(set, ToolbarKind::Eqw);
+    const std::vector<std::string> eqw = programLines(set, ToolbarKind::Eqw);
     EXPECT_NE(std::find(eqw.begin(), eqw.end(), "ins(\"1:2\")"), eqw.end());
-    const std::vector<std::string> zentab = ProgramLines(set, ToolbarKind::Zentab);
+    const std::vector<std::string> zentab = programLines(set, ToolbarKind::Zentab);
     ASSERT_EQ(zentab.size(), 7u);
     EXPECT_EQ(zentab[2].rfind("[[\"a:b\"][\"x\"y:z\xBB\xA8" "1:2\xA8", 0), 0u);
     EXPECT_EQ(zentab[2].substr(zentab[2].size() - 8), "\x16templib");
@@ -171,7 +171,7 @@ TEST(TextProgramVariable, SizeWordLinesAndTail)
         {{std::string(246, 'a')}, std::string("\x01\x00", 2) + std::string(246, 'a') + tail},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextProgramVariable(c.lines), c.data) << c.lines.front();
+        EXPECT_EQ(textProgramVariable(c.lines), c.data) << c.lines.front();
 }
 
 // ---- names ----
@@ -185,7 +185,7 @@ TEST(ProgramNames, TypedNamesAreCheckedAndLowered)
         {"caf\xC3\xA9", std::nullopt}, {"tb\\x", std::nullopt},
     };
     for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(CalculatorProgramName(typed), expected) << typed;
+        EXPECT_EQ(calculatorProgramName(typed), expected) << typed;
 }
 
 TEST(ProgramNames, TheDefaultComesFromTheSetsFileName)
@@ -197,8 +197,8 @@ TEST(ProgramNames, TheDefaultComesFromTheSetsFileName)
         {"", "toolbar"},                {"--.dat", "toolbar"},
     };
     for (const auto& [file, expected] : cases) {
-        EXPECT_EQ(DefaultProgramName(file), expected) << file;
-        EXPECT_EQ(CalculatorProgramName(DefaultProgramName(file)), expected) << file;
+        EXPECT_EQ(defaultProgramName(file), expected) << file;
+        EXPECT_EQ(calculatorProgramName(defaultProgramName(file)), expected) << file;
     }
 }
 
@@ -211,7 +211,7 @@ TEST(ProgramFiles, TheModelFollowsTheExtension)
         {"a", std::nullopt},                    {"89p", std::nullopt},
     };
     for (const auto& [file, expected] : cases)
-        EXPECT_EQ(ModelForFileName(file), expected) << file;
+        EXPECT_EQ(modelForFileName(file), expected) << file;
 }
 
 // ---- files written ----
@@ -229,8 +229,8 @@ TEST(ProgramFiles, EachKindOfEachExampleReadsBackForEveryModel)
             for (const auto& [extension, model] : models) {
                 const std::string what = example + " kind " + std::to_string(static_cast<int>(kind)) + extension;
                 const fs::path file = folder.path() / ("out" + extension);
-                const std::vector<std::string> lines = ProgramLines(set, kind);
-                const ExportOutcome outcome = WriteProgramFile(file.string(), "Tool_1", lines);
+                const std::vector<std::string> lines = programLines(set, kind);
+                const ExportOutcome outcome = writeProgramFile(file.string(), "Tool_1", lines);
                 ASSERT_EQ(outcome.status, ExportStatus::Written) << what << ": " << outcome.message;
                 EXPECT_EQ(outcome.message, "");
 
@@ -242,7 +242,7 @@ TEST(ProgramFiles, EachKindOfEachExampleReadsBackForEveryModel)
                 EXPECT_EQ(r.name, "tool_1") << what;
                 EXPECT_EQ(r.type, 0x12) << what;
                 EXPECT_EQ(r.attr, 0) << what;
-                EXPECT_EQ(r.data, TextProgramVariable(lines)) << what;
+                EXPECT_EQ(r.data, textProgramVariable(lines)) << what;
                 EXPECT_TRUE(r.checksumMatches) << what;
                 // The one line of the calculator text starts the data, right
                 // after the size word; the tail ends it.
@@ -280,12 +280,12 @@ TEST(ProgramFiles, ASmallFileMatchesTheHandCheckedBytes)
     // The fixture was put together byte by byte from this table, not by
     // Barwright.
     MenuSet set;
-    set.MenuCount = 1;
-    set.Menus[1].Title = "A";
-    set.Menus[1].Items[1] = "x";
+    set.menuCount = 1;
+    set.menus[1].title = "A";
+    set.menus[1].items[1] = "x";
     test::TempFolder folder;
     const fs::path file = folder.path() / "tb.89p";
-    ASSERT_EQ(WriteProgramFile(file.string(), "tb", ProgramLines(set, ToolbarKind::Standard)).status,
+    ASSERT_EQ(writeProgramFile(file.string(), "tb", programLines(set, ToolbarKind::Standard)).status,
               ExportStatus::Written);
     EXPECT_EQ(fileBytes(file), fileBytes(fs::path(PROGRAM_FIXTURES) / "one-item.89p"));
 }
@@ -298,9 +298,9 @@ TEST(ProgramFiles, RefusalsWriteNothing)
         ExportStatus status;
         std::string messageHas;
     };
-    const std::vector<std::string> fine = ProgramLines(test::workedExample(), ToolbarKind::Standard);
+    const std::vector<std::string> fine = programLines(test::workedExample(), ToolbarKind::Standard);
     // Zentab cells of 100-byte texts: far more than a variable's 64 KB.
-    const std::vector<std::string> huge = ProgramLines(test::fullSet(8, 100, 100, 100, "ab"), ToolbarKind::Zentab);
+    const std::vector<std::string> huge = programLines(test::fullSet(8, 100, 100, 100, "ab"), ToolbarKind::Zentab);
     const Case cases[] = {
         {"p.89p", "9lives", fine, ExportStatus::BadName, "a letter first"},
         {"p.89p", "", fine, ExportStatus::BadName, "1 to 8 characters"},
@@ -312,7 +312,7 @@ TEST(ProgramFiles, RefusalsWriteNothing)
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
-        const ExportOutcome outcome = WriteProgramFile((folder.path() / c.file).string(), c.name, c.lines);
+        const ExportOutcome outcome = writeProgramFile((folder.path() / c.file).string(), c.name, c.lines);
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_NE(outcome.message.find(c.messageHas), std::string::npos) << outcome.message;
         EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << outcome.message;
@@ -322,7 +322,7 @@ TEST(ProgramFiles, RefusalsWriteNothing)
 
 TEST(ProgramFiles, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
 {
-    const std::vector<std::string> lines = ProgramLines(test::workedExample(), ToolbarKind::Eqw);
+    const std::vector<std::string> lines = programLines(test::workedExample(), ToolbarKind::Eqw);
     test::TempFolder folder;
     std::ofstream(folder.path() / "plain-file") << "not a folder";
     fs::create_directory(folder.path() / "taken.89p");
@@ -349,7 +349,7 @@ TEST(ProgramFiles, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
         cases.push_back({folder.path() / "locked" / "p.89p", "Permission denied"});
     const std::vector<std::string> before = filesIn(folder.path());
     for (const Case& c : cases) {
-        const ExportOutcome outcome = WriteProgramFile(c.file.string(), "tb", lines);
+        const ExportOutcome outcome = writeProgramFile(c.file.string(), "tb", lines);
         EXPECT_EQ(outcome.status, ExportStatus::CannotWrite) << c.file;
         EXPECT_EQ(outcome.message.rfind("Cannot write " + c.file.string(), 0), 0u) << outcome.message;
         EXPECT_NE(outcome.message.find(c.messageHas), std::string::npos) << outcome.message;
@@ -365,11 +365,11 @@ TEST(ProgramFiles, AnExistingFileIsReplacedWhole)
     test::TempFolder folder;
     const fs::path file = folder.path() / "p.9xp";
     std::ofstream(file, std::ios::binary) << std::string(5000, 'z');
-    const std::vector<std::string> lines = ProgramLines(test::workedExample(), ToolbarKind::Standard);
-    ASSERT_EQ(WriteProgramFile(file.string(), "p", lines).status, ExportStatus::Written);
+    const std::vector<std::string> lines = programLines(test::workedExample(), ToolbarKind::Standard);
+    ASSERT_EQ(writeProgramFile(file.string(), "p", lines).status, ExportStatus::Written);
     const ReadBack r = readBack(file);
     ASSERT_EQ(r.result, 0);
-    EXPECT_EQ(r.data, TextProgramVariable(lines));
+    EXPECT_EQ(r.data, textProgramVariable(lines));
     EXPECT_EQ(fs::file_size(file), 82 + 4 + r.data.size() + 2);
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"p.9xp"});
 }

@@ -40,13 +40,13 @@ std::vector<SetCase> roundTripSets()
     cases.push_back({"empty set", MenuSet{}});
     {
         MenuSet s;
-        s.Menus[1].Title = "Only";
-        s.MenuCount = 1;
+        s.menus[1].title = "Only";
+        s.menuCount = 1;
         cases.push_back({"one menu without items", s});
     }
     {
         MenuSet s;
-        s.MenuCount = 1;
+        s.menuCount = 1;
         cases.push_back({"one menu without a name", s});
     }
     cases.push_back({"worked example", test::workedExample()});
@@ -56,72 +56,72 @@ std::vector<SetCase> roundTripSets()
         // Every high byte in one text of each kind of field, the separator
         // and the store character among them.
         MenuSet s;
-        s.Menus[1].Title = allHighBytes();
-        s.Menus[1].Items[1] = allHighBytes();
-        s.Menus[1].Descriptions[1][1] = allHighBytes();
-        s.Menus[1].Descriptions[1][8] = allHighBytes();
-        s.MenuCount = 1;
+        s.menus[1].title = allHighBytes();
+        s.menus[1].items[1] = allHighBytes();
+        s.menus[1].descriptions[1][1] = allHighBytes();
+        s.menus[1].descriptions[1][8] = allHighBytes();
+        s.menuCount = 1;
         cases.push_back({"all high bytes in one text", s});
     }
     {
         MenuSet s;
-        s.Menus[1].Title = " a , b ";
-        s.Menus[1].Items[1] = ",";
-        s.Menus[1].Items[2] = "  ";
-        s.Menus[1].Items[4] = "x, y ,z";
-        s.Menus[1].Descriptions[4][1] = " , ";
-        s.Menus[1].Descriptions[4][2] = ",,";
-        s.Menus[2].Title = "";
-        s.Menus[2].Items[10] = " last ";
-        s.Menus[2].Descriptions[10][1] = " eq ";
-        s.MenuCount = 2;
+        s.menus[1].title = " a , b ";
+        s.menus[1].items[1] = ",";
+        s.menus[1].items[2] = "  ";
+        s.menus[1].items[4] = "x, y ,z";
+        s.menus[1].descriptions[4][1] = " , ";
+        s.menus[1].descriptions[4][2] = ",,";
+        s.menus[2].title = "";
+        s.menus[2].items[10] = " last ";
+        s.menus[2].descriptions[10][1] = " eq ";
+        s.menuCount = 2;
         cases.push_back({"commas and blanks", s});
     }
     {
         MenuSet s;
-        s.Menus[1].Title = "a:b";
-        s.Menus[1].Items[1] = "Title:Item";
-        s.Menus[1].Items[2] = "x\ry\nz";
-        s.Menus[1].Descriptions[2][1] = "EndPrgm:Lbl a1";
-        s.Menus[1].Descriptions[2][3] = "]]\xBBtemplib";
-        s.MenuCount = 1;
+        s.menus[1].title = "a:b";
+        s.menus[1].items[1] = "Title:Item";
+        s.menus[1].items[2] = "x\ry\nz";
+        s.menus[1].descriptions[2][1] = "EndPrgm:Lbl a1";
+        s.menus[1].descriptions[2][3] = "]]\xBBtemplib";
+        s.menuCount = 1;
         cases.push_back({"statement separators and keywords in texts", s});
     }
     {
         MenuSet s;
-        s.Menus[1].Title = "Sep";
-        s.Menus[1].Items[1] = "a\xA8" "b";
-        s.Menus[1].Items[2] = "\xA8";
-        s.Menus[1].Descriptions[2][8] = "\xA8\xA8";
-        s.Menus[1].Items[3] = "c";
-        s.Menus[1].Descriptions[3][1] = "\xA8" "d";
-        s.MenuCount = 1;
+        s.menus[1].title = "Sep";
+        s.menus[1].items[1] = "a\xA8" "b";
+        s.menus[1].items[2] = "\xA8";
+        s.menus[1].descriptions[2][8] = "\xA8\xA8";
+        s.menus[1].items[3] = "c";
+        s.menus[1].descriptions[3][1] = "\xA8" "d";
+        s.menuCount = 1;
         cases.push_back({"the Zentab separator in items and descriptions", s});
     }
     {
         MenuSet s;
-        s.Menus[1].Title = "Gaps";
-        s.Menus[1].Items[3] = "third";
-        s.Menus[1].Descriptions[3][1] = "eq3";
-        s.Menus[1].Descriptions[5][1] = "no item here";
-        s.Menus[1].Items[10] = "tenth item longer than eighteen";
-        s.Menus[1].Descriptions[10][2] = "d2";
-        s.Menus[3].Title = "Third";
-        s.Menus[3].Items[1] = std::string(200, 'w');  // past any box
-        s.MenuCount = 3;
+        s.menus[1].title = "Gaps";
+        s.menus[1].items[3] = "third";
+        s.menus[1].descriptions[3][1] = "eq3";
+        s.menus[1].descriptions[5][1] = "no item here";
+        s.menus[1].items[10] = "tenth item longer than eighteen";
+        s.menus[1].descriptions[10][2] = "d2";
+        s.menus[3].title = "Third";
+        s.menus[3].items[1] = std::string(200, 'w');  // past any box
+        s.menuCount = 3;
         cases.push_back({"gaps, long texts, an empty menu between", s});
     }
     {
         MenuSet s = test::fullSet(8, 25, 35, 48, "q");
-        s.Menus[8].Title = std::string(kLongestImportedText, 'T');
-        s.Menus[8].Items[1] = std::string(kLongestImportedText, 'I');
-        s.Menus[8].Descriptions[1][1] = std::string(kLongestImportedText, 'D');
+        s.menus[8].title = std::string(kLongestImportedText, 'T');
+        s.menus[8].items[1] = std::string(kLongestImportedText, 'I');
+        s.menus[8].descriptions[1][1] = std::string(kLongestImportedText, 'D');
         cases.push_back({"texts as long as a menu-set file holds", s});
     }
     return cases;
 }
 
-std::string kindName(ToolbarKind kind) { return KindOptionName(kind); }
+std::string kindName(ToolbarKind kind) { return kindOptionName(kind); }
 
 }  // namespace
 
@@ -134,21 +134,21 @@ TEST(ProgramImport, EveryKindRoundTripsEverySet)
         for (ToolbarKind kind : kKinds) {
             SCOPED_TRACE(std::string(c.name) + ", " + kindName(kind));
             const std::string program = buildProgram(c.set, kind);
-            const ImportedProgram imported = ImportProgram(program);
-            ASSERT_TRUE(imported.Accepted) << imported.Problem;
-            EXPECT_EQ(imported.Kind, kind);
-            EXPECT_EQ(buildProgram(imported.Set, kind), program);
-            EXPECT_EQ(imported.Set.CurrentMenu, 1);
-            EXPECT_EQ(imported.Set.CurrentItem, 1);
+            const ImportedProgram imported = importProgram(program);
+            ASSERT_TRUE(imported.accepted) << imported.problem;
+            EXPECT_EQ(imported.kind, kind);
+            EXPECT_EQ(buildProgram(imported.set, kind), program);
+            EXPECT_EQ(imported.set.currentMenu, 1);
+            EXPECT_EQ(imported.set.currentItem, 1);
 
             std::string problem;
             const std::optional<std::string> text =
-                ProgramTextOfVariable(TextProgramVariable(ProgramLines(c.set, kind)), problem);
+                programTextOfVariable(textProgramVariable(programLines(c.set, kind)), problem);
             ASSERT_TRUE(text) << problem;
-            const ImportedProgram fromLines = ImportProgram(*text);
-            ASSERT_TRUE(fromLines.Accepted) << fromLines.Problem;
-            EXPECT_EQ(fromLines.Kind, kind);
-            EXPECT_EQ(buildProgram(fromLines.Set, kind), program);
+            const ImportedProgram fromLines = importProgram(*text);
+            ASSERT_TRUE(fromLines.accepted) << fromLines.problem;
+            EXPECT_EQ(fromLines.kind, kind);
+            EXPECT_EQ(buildProgram(fromLines.set, kind), program);
         }
     }
 }
@@ -159,38 +159,38 @@ TEST(ProgramImport, EveryKindRoundTripsEverySet)
 TEST(ProgramImport, EachKindCarriesBackWhatItHolds)
 {
     MenuSet set = test::fullSet(3, 25, 35, 48, "abcdefghij");
-    set.Menus[2].Items[2].clear();  // a gap: item 3 keeps its place where the kind says so
+    set.menus[2].items[2].clear();  // a gap: item 3 keeps its place where the kind says so
     for (int d = 1; d <= kDescriptions; ++d)
-        set.Menus[2].Descriptions[2][d].clear();
+        set.menus[2].descriptions[2][d].clear();
 
-    const ImportedProgram zentab = ImportProgram(GenerateZentabMatrix(set));
-    ASSERT_TRUE(zentab.Accepted) << zentab.Problem;
-    EXPECT_EQ(zentab.Set.MenuCount, 3);
+    const ImportedProgram zentab = importProgram(generateZentabMatrix(set));
+    ASSERT_TRUE(zentab.accepted) << zentab.problem;
+    EXPECT_EQ(zentab.set.menuCount, 3);
     for (int m = 1; m <= 3; ++m)
-        EXPECT_EQ(zentab.Set.Menus[m], set.Menus[m]) << "menu " << m;
+        EXPECT_EQ(zentab.set.menus[m], set.menus[m]) << "menu " << m;
 
-    const ImportedProgram standard = ImportProgram(GenerateStandardMenu(set));
-    ASSERT_TRUE(standard.Accepted) << standard.Problem;
-    const ImportedProgram eqw = ImportProgram(GenerateEqwToolbar(set));
-    ASSERT_TRUE(eqw.Accepted) << eqw.Problem;
+    const ImportedProgram standard = importProgram(generateStandardMenu(set));
+    ASSERT_TRUE(standard.accepted) << standard.problem;
+    const ImportedProgram eqw = importProgram(generateEqwToolbar(set));
+    ASSERT_TRUE(eqw.accepted) << eqw.problem;
     for (int m = 1; m <= 3; ++m) {
         SCOPED_TRACE("menu " + std::to_string(m));
         ToolbarMenu std{}, eq{};
-        std.Title = eq.Title = set.Menus[m].Title;
+        std.title = eq.title = set.menus[m].title;
         int packed = 0;
         for (int i = 1; i <= kEditedItems; ++i) {
-            if (set.Menus[m].Items[i].empty())
+            if (set.menus[m].items[i].empty())
                 continue;
-            const std::string cut = set.Menus[m].Items[i].substr(0, 18);
-            std.Items[++packed] = cut;  // the custom menu keeps no gaps
-            eq.Items[i] = cut;
-            eq.Descriptions[i][1] = set.Menus[m].Descriptions[i][1];
+            const std::string cut = set.menus[m].items[i].substr(0, 18);
+            std.items[++packed] = cut;  // the custom menu keeps no gaps
+            eq.items[i] = cut;
+            eq.descriptions[i][1] = set.menus[m].descriptions[i][1];
         }
-        EXPECT_EQ(standard.Set.Menus[m], std);
-        EXPECT_EQ(eqw.Set.Menus[m], eq);
+        EXPECT_EQ(standard.set.menus[m], std);
+        EXPECT_EQ(eqw.set.menus[m], eq);
     }
-    EXPECT_EQ(standard.Set.MenuCount, 3);
-    EXPECT_EQ(eqw.Set.MenuCount, 3);
+    EXPECT_EQ(standard.set.menuCount, 3);
+    EXPECT_EQ(eqw.set.menuCount, 3);
 }
 
 // Programs as a user may have typed them on the calculator or in a link
@@ -198,18 +198,18 @@ TEST(ProgramImport, EachKindCarriesBackWhatItHolds)
 TEST(ProgramImport, TypedProgramsAreRead)
 {
     MenuSet alg;
-    alg.Menus[1].Title = "Alg";
-    alg.Menus[1].Items[1] = "x+y";
-    alg.Menus[1].Items[2] = "sq";
-    alg.MenuCount = 1;
+    alg.menus[1].title = "Alg";
+    alg.menus[1].items[1] = "x+y";
+    alg.menus[1].items[2] = "sq";
+    alg.menuCount = 1;
     MenuSet withEquation = alg;
-    withEquation.Menus[1].Descriptions[1][1] = "a+b";
+    withEquation.menus[1].descriptions[1][1] = "a+b";
     MenuSet zentab;
-    zentab.Menus[1].Title = "A";
-    zentab.Menus[1].Items[1] = "x";
-    zentab.Menus[1].Descriptions[1][1] = "1";
-    zentab.Menus[2].Title = "B";
-    zentab.MenuCount = 2;
+    zentab.menus[1].title = "A";
+    zentab.menus[1].items[1] = "x";
+    zentab.menus[1].descriptions[1][1] = "1";
+    zentab.menus[2].title = "B";
+    zentab.menuCount = 2;
 
     struct Case {
         const char* what;
@@ -240,10 +240,10 @@ TEST(ProgramImport, TypedProgramsAreRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImportedProgram imported = ImportProgram(c.program);
-        ASSERT_TRUE(imported.Accepted) << imported.Problem;
-        EXPECT_EQ(imported.Kind, c.kind);
-        EXPECT_EQ(buildProgram(imported.Set, c.kind), buildProgram(c.means, c.kind));
+        const ImportedProgram imported = importProgram(c.program);
+        ASSERT_TRUE(imported.accepted) << imported.problem;
+        EXPECT_EQ(imported.kind, c.kind);
+        EXPECT_EQ(buildProgram(imported.set, c.kind), buildProgram(c.means, c.kind));
     }
 }
 
@@ -264,15 +264,15 @@ TEST(ProgramImport, RefusalsSayWhy)
         return p + "EndCustm:EndPrgm";
     }();
     MenuSet nine = test::fullSet(8, 3, 3, 3, "abc");
-    std::string zentab9 = GenerateZentabMatrix(nine);
+    std::string zentab9 = generateZentabMatrix(nine);
     zentab9.insert(zentab9.find("]["), ",\"Ninth\"");  // a ninth name, the rows one short
     MenuSet one;
-    one.Menus[1].Title = "One";
-    one.Menus[1].Items[1] = "x";
-    one.MenuCount = 1;
-    std::string zentabRow12 = GenerateZentabMatrix(one);
+    one.menus[1].title = "One";
+    one.menus[1].items[1] = "x";
+    one.menuCount = 1;
+    std::string zentabRow12 = generateZentabMatrix(one);
     zentabRow12.replace(zentabRow12.rfind("[\"\"]"), 4, "[\"eleventh\"]");
-    std::string tooLong = GenerateStandardMenu(one);
+    std::string tooLong = generateStandardMenu(one);
     tooLong.replace(tooLong.find("\"x\""), 3, "\"" + std::string(kLongestImportedText + 1, 'x') + "\"");
 
     struct Case {
@@ -315,17 +315,17 @@ TEST(ProgramImport, RefusalsSayWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImportedProgram imported = ImportProgram(c.program);
-        EXPECT_FALSE(imported.Accepted);
-        EXPECT_NE(imported.Problem.find(c.reasonHas), std::string::npos) << imported.Problem;
-        EXPECT_EQ(imported.Problem.find('\n'), std::string::npos);
-        EXPECT_EQ(imported.Set.MenuCount, 0);
+        const ImportedProgram imported = importProgram(c.program);
+        EXPECT_FALSE(imported.accepted);
+        EXPECT_NE(imported.problem.find(c.reasonHas), std::string::npos) << imported.problem;
+        EXPECT_EQ(imported.problem.find('\n'), std::string::npos);
+        EXPECT_EQ(imported.set.menuCount, 0);
     }
 }
 
 TEST(ProgramImport, VariableDataThatHoldsNoProgramTextIsRefused)
 {
-    const std::string good = TextProgramVariable(ProgramLines(test::workedExample(), ToolbarKind::Eqw));
+    const std::string good = textProgramVariable(programLines(test::workedExample(), ToolbarKind::Eqw));
     struct Case {
         const char* what;
         std::string data;
@@ -341,7 +341,7 @@ TEST(ProgramImport, VariableDataThatHoldsNoProgramTextIsRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string problem;
-        EXPECT_FALSE(ProgramTextOfVariable(c.data, problem));
+        EXPECT_FALSE(programTextOfVariable(c.data, problem));
         EXPECT_NE(problem.find(c.reasonHas), std::string::npos) << problem;
     }
 }
@@ -356,17 +356,17 @@ TEST(ProgramImport, ReadsProgramFilesAndTextFiles)
         for (const char* ext : {".89p", ".9xp", ".v2p"}) {
             SCOPED_TRACE(kindName(kind) + ext);
             const fs::path file = folder.path() / (std::string("tb") + ext);
-            ASSERT_EQ(WriteProgramFile(file.string(), "tb", ProgramLines(set, kind)).status, ExportStatus::Written);
-            const ImportedProgram imported = ImportProgramFile(file);
-            ASSERT_TRUE(imported.Accepted) << imported.Problem;
-            EXPECT_EQ(imported.Kind, kind);
-            EXPECT_EQ(buildProgram(imported.Set, kind), buildProgram(set, kind));
+            ASSERT_EQ(writeProgramFile(file.string(), "tb", programLines(set, kind)).status, ExportStatus::Written);
+            const ImportedProgram imported = importProgramFile(file);
+            ASSERT_TRUE(imported.accepted) << imported.problem;
+            EXPECT_EQ(imported.kind, kind);
+            EXPECT_EQ(buildProgram(imported.set, kind), buildProgram(set, kind));
         }
         const fs::path text = folder.path() / "program.txt";
         std::ofstream(text, std::ios::binary) << buildProgram(set, kind);
-        const ImportedProgram fromText = ImportProgramFile(text);
-        ASSERT_TRUE(fromText.Accepted) << fromText.Problem;
-        EXPECT_EQ(buildProgram(fromText.Set, kind), buildProgram(set, kind));
+        const ImportedProgram fromText = importProgramFile(text);
+        ASSERT_TRUE(fromText.accepted) << fromText.problem;
+        EXPECT_EQ(buildProgram(fromText.set, kind), buildProgram(set, kind));
     }
     // A text saved as UTF-8 with its byte-order mark (as editors write a
     // program copied from a web page) reads as the characters it shows.
@@ -387,39 +387,39 @@ TEST(ProgramImport, ReadsProgramFilesAndTextFiles)
         return out;
     };
     const fs::path marked = folder.path() / "marked.txt";
-    const std::string zentab = GenerateZentabMatrix(set);
-    std::ofstream(marked, std::ios::binary) << utf8(CalcToWindows1252(zentab));
-    const ImportedProgram fromUtf8 = ImportProgramFile(marked);
-    ASSERT_TRUE(fromUtf8.Accepted) << fromUtf8.Problem;
-    EXPECT_EQ(GenerateZentabMatrix(fromUtf8.Set), zentab);
+    const std::string zentab = generateZentabMatrix(set);
+    std::ofstream(marked, std::ios::binary) << utf8(calcToWindows1252(zentab));
+    const ImportedProgram fromUtf8 = importProgramFile(marked);
+    ASSERT_TRUE(fromUtf8.accepted) << fromUtf8.problem;
+    EXPECT_EQ(generateZentabMatrix(fromUtf8.set), zentab);
     std::ofstream(marked, std::ios::binary) << utf8(u":():Prgm:Custom:Title\"\u4E2D\":EndCustm:EndPrgm");
-    EXPECT_FALSE(ImportProgramFile(marked).Accepted);
+    EXPECT_FALSE(importProgramFile(marked).accepted);
 
-    const ImportedProgram fixture = ImportProgramFile(fs::path(PROGRAM_FIXTURES) / "one-item.89p");
-    ASSERT_TRUE(fixture.Accepted) << fixture.Problem;
-    EXPECT_EQ(fixture.Kind, ToolbarKind::Standard);
-    EXPECT_EQ(fixture.Set.Menus[1].Title, "A");
-    EXPECT_EQ(fixture.Set.Menus[1].Items[1], "x");
+    const ImportedProgram fixture = importProgramFile(fs::path(PROGRAM_FIXTURES) / "one-item.89p");
+    ASSERT_TRUE(fixture.accepted) << fixture.problem;
+    EXPECT_EQ(fixture.kind, ToolbarKind::Standard);
+    EXPECT_EQ(fixture.set.menus[1].title, "A");
+    EXPECT_EQ(fixture.set.menus[1].items[1], "x");
 
     const fs::path damaged = folder.path() / "damaged.89p";
     std::ofstream(damaged, std::ios::binary) << "**TI89**\x01\x00garbage";
-    const ImportedProgram refused = ImportProgramFile(damaged);
-    EXPECT_FALSE(refused.Accepted);
-    EXPECT_NE(refused.Problem.find("no calculator program file"), std::string::npos) << refused.Problem;
+    const ImportedProgram refused = importProgramFile(damaged);
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_NE(refused.problem.find("no calculator program file"), std::string::npos) << refused.problem;
 
     // A text program under a program file's name is read as the text it is.
     const fs::path misnamed = folder.path() / "text.89p";
-    std::ofstream(misnamed, std::ios::binary) << GenerateStandardMenu(set);
-    const ImportedProgram fromMisnamed = ImportProgramFile(misnamed);
-    ASSERT_TRUE(fromMisnamed.Accepted) << fromMisnamed.Problem;
-    EXPECT_EQ(GenerateStandardMenu(fromMisnamed.Set), GenerateStandardMenu(set));
+    std::ofstream(misnamed, std::ios::binary) << generateStandardMenu(set);
+    const ImportedProgram fromMisnamed = importProgramFile(misnamed);
+    ASSERT_TRUE(fromMisnamed.accepted) << fromMisnamed.problem;
+    EXPECT_EQ(generateStandardMenu(fromMisnamed.set), generateStandardMenu(set));
 
-    const ImportedProgram missing = ImportProgramFile(folder.path() / "missing.txt");
-    EXPECT_FALSE(missing.Accepted);
-    EXPECT_FALSE(missing.Problem.empty());
-    const ImportedProgram aFolder = ImportProgramFile(folder.path());
-    EXPECT_FALSE(aFolder.Accepted);
-    EXPECT_FALSE(aFolder.Problem.empty());
+    const ImportedProgram missing = importProgramFile(folder.path() / "missing.txt");
+    EXPECT_FALSE(missing.accepted);
+    EXPECT_FALSE(missing.problem.empty());
+    const ImportedProgram aFolder = importProgramFile(folder.path());
+    EXPECT_FALSE(aFolder.accepted);
+    EXPECT_FALSE(aFolder.problem.empty());
 }
 
 // Text that came as Windows-1252 (a link program's clipboard) reads back
@@ -429,16 +429,16 @@ TEST(ProgramImport, Windows1252TextGivesBackItsBytes)
     std::string every;
     for (int b = 1; b < 256; ++b)
         every += static_cast<char>(b);
-    EXPECT_EQ(ProgramBytesFromWindows1252(CalcToWindows1252(every)), every);
-    const std::u16string glyphs = CalcToGlyphs("\x80\x8F\xB4");  // calculator glyphs outside Windows-1252
-    EXPECT_EQ(ProgramBytesFromWindows1252(glyphs), std::string("\x80\x8F\xB4"));
-    EXPECT_FALSE(ProgramBytesFromWindows1252(u"\U0001F600"));
+    EXPECT_EQ(programBytesFromWindows1252(calcToWindows1252(every)), every);
+    const std::u16string glyphs = calcToGlyphs("\x80\x8F\xB4");  // calculator glyphs outside Windows-1252
+    EXPECT_EQ(programBytesFromWindows1252(glyphs), std::string("\x80\x8F\xB4"));
+    EXPECT_FALSE(programBytesFromWindows1252(u"\U0001F600"));
 }
 
 TEST(ProgramImport, KindNames)
 {
-    EXPECT_STREQ(KindCaption(ToolbarKind::Zentab), "Zentab Toolbar");
-    EXPECT_STREQ(KindCaption(ToolbarKind::Standard), "Std Toolbar");
-    EXPECT_STREQ(KindCaption(ToolbarKind::Eqw), "EQW Toolbar");
-    EXPECT_STREQ(KindOptionName(ToolbarKind::Standard), "std");
+    EXPECT_STREQ(kindCaption(ToolbarKind::Zentab), "Zentab Toolbar");
+    EXPECT_STREQ(kindCaption(ToolbarKind::Standard), "Std Toolbar");
+    EXPECT_STREQ(kindCaption(ToolbarKind::Eqw), "EQW Toolbar");
+    EXPECT_STREQ(kindOptionName(ToolbarKind::Standard), "std");
 }

@@ -35,7 +35,7 @@ class PaletteWindowPlaceTest : public testing::TestWithParam<PlaceCase> {};
 TEST_P(PaletteWindowPlaceTest, StandsBesideTheMainWindowsOuterFrame)
 {
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(PaletteWindowPlace(c.window, c.mainOuter, c.symbolsOuterHeight), c.expected);
+    EXPECT_EQ(paletteWindowPlace(c.window, c.mainOuter, c.symbolsOuterHeight), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ long long sharedArea(const ScreenBox& a, const ScreenBox& b)
 TEST_P(PaletteFramesTest, StandInTheirPlacesCoveringNothing)
 {
     const FramesCase& c = GetParam();
-    const auto frames = PaletteFrames(c.mainOuter, {c.symbols, c.commands, c.custom}, c.margins);
+    const auto frames = paletteFrames(c.mainOuter, {c.symbols, c.commands, c.custom}, c.margins);
     const ScreenBox& symbols = frames[static_cast<std::size_t>(PaletteWindow::Symbols)];
     const ScreenBox& commands = frames[static_cast<std::size_t>(PaletteWindow::Commands)];
     const ScreenBox& custom = frames[static_cast<std::size_t>(PaletteWindow::Custom)];
@@ -131,7 +131,7 @@ class KeepInsideTest : public testing::TestWithParam<InsideCase> {};
 TEST_P(KeepInsideTest, MovesTheLeastThatKeepsTheWindowReachable)
 {
     const InsideCase& c = GetParam();
-    EXPECT_EQ(KeepInside(c.frame, c.area), c.expected);
+    EXPECT_EQ(keepInside(c.frame, c.area), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,7 +169,7 @@ class FreePlaceTest : public testing::TestWithParam<FreePlaceCase> {};
 TEST_P(FreePlaceTest, CoversNoWindowWhereThereIsRoom)
 {
     const FreePlaceCase& c = GetParam();
-    EXPECT_EQ(FreePlaceBeside(c.mainOuter, c.shown, 518, 364, c.area), c.expected);
+    EXPECT_EQ(freePlaceBeside(c.mainOuter, c.shown, 518, 364, c.area), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,7 +199,7 @@ TEST(ToggleToolsStepTest, FirstPressHidesThenPressesAlternate)
         std::int16_t after;
     };
     for (const Press expected : {Press{false, 2}, Press{true, 1}, Press{false, 2}, Press{true, 1}}) {
-        const ToolsToggle step = ToggleToolsStep(toggleTools);
+        const ToolsToggle step = toggleToolsStep(toggleTools);
         EXPECT_EQ(step.show, expected.show);
         EXPECT_EQ(toggleTools, expected.after);
     }

@@ -24,18 +24,18 @@ TEST(CalcCharset, EveryByteShowsAGlyphThatReadsBackAsThatByte)
     std::set<std::u16string> seen;
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        const std::u16string glyph = CalcToGlyphs(one);
+        const std::u16string glyph = calcToGlyphs(one);
         ASSERT_GE(glyph.size(), 1u) << b;
         ASSERT_LE(glyph.size(), 2u) << b;
         EXPECT_TRUE(seen.insert(glyph).second) << "two bytes share the glyph of " << b;
-        const auto back = CalcFromGlyphs(glyph);
+        const auto back = calcFromGlyphs(glyph);
         ASSERT_TRUE(back.has_value()) << b;
         EXPECT_EQ(*back, one) << b;
         // No control character reaches a text box.
         EXPECT_FALSE(glyph.size() == 1 && (glyph[0] < 0x20 || glyph[0] == 0x7F)) << b;
     }
     // A whole string of all 256 bytes, two-unit glyphs among them.
-    const auto back = CalcFromGlyphs(CalcToGlyphs(allBytes()));
+    const auto back = calcFromGlyphs(calcToGlyphs(allBytes()));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, allBytes());
 }
@@ -49,7 +49,7 @@ class KnownGlyphs : public ::testing::TestWithParam<GlyphCase> {};
 
 TEST_P(KnownGlyphs, ShowTheCalculatorsCharacter)
 {
-    EXPECT_EQ(CalcToGlyphs(std::string(1, static_cast<char>(GetParam().byte))), GetParam().glyph);
+    EXPECT_EQ(calcToGlyphs(std::string(1, static_cast<char>(GetParam().byte))), GetParam().glyph);
 }
 
 INSTANTIATE_TEST_SUITE_P(CalcCharset, KnownGlyphs,
@@ -76,7 +76,7 @@ class TypedText : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedText, BecomesBytesOrIsRefused)
 {
-    EXPECT_EQ(CalcFromGlyphs(GetParam().typed), GetParam().bytes);
+    EXPECT_EQ(calcFromGlyphs(GetParam().typed), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,17 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcCharset, ClipboardGetsTheWindows1252Reading)
 {
-    EXPECT_EQ(CalcToWindows1252("\x80\xA8\xBB"), u"\u20AC\u00A8\u00BB");
-    EXPECT_EQ(CalcToWindows1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D");
-    EXPECT_EQ(CalcToWindows1252(std::string("a\0z", 3)), std::u16string(u"a\0z", 3));
+    EXPECT_EQ(calcToWindows1252("\x80\xA8\xBB"), u"\u20AC\u00A8\u00BB");
+    EXPECT_EQ(calcToWindows1252("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(calcToWindows1252(std::string("a\0z", 3)), std::u16string(u"a\0z", 3));
 
     // Pasting what was copied gives the bytes back, except for the one
     // character the calculator table claims for another byte: 0x85 copies
     // as "…", which the calculator writes as 0xA0.
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        const std::u16string copied = CalcToWindows1252(one);
-        const auto pasted = CalcFromGlyphs(copied);
+        const std::u16string copied = calcToWindows1252(one);
+        const auto pasted = calcFromGlyphs(copied);
         ASSERT_TRUE(pasted.has_value()) << b;
         if (b == 0x85)
             EXPECT_EQ(*pasted, "\xA0");
@@ -131,7 +131,7 @@ class TypedNul : public ::testing::TestWithParam<NulCase> {};
 
 TEST_P(TypedNul, IsKeptAsByteZero)
 {
-    const auto bytes = CalcFromGlyphs(GetParam().typed);
+    const auto bytes = calcFromGlyphs(GetParam().typed);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(*bytes, GetParam().bytes);
 }
@@ -157,7 +157,7 @@ class GlyphSpans : public ::testing::TestWithParam<GlyphSpanCase> {};
 
 TEST_P(GlyphSpans, FollowTheCalculatorsCharacters)
 {
-    EXPECT_EQ(CalcGlyphAt(GetParam().text, GetParam().pos), GetParam().span);
+    EXPECT_EQ(calcGlyphAt(GetParam().text, GetParam().pos), GetParam().span);
 }
 
 INSTANTIATE_TEST_SUITE_P(

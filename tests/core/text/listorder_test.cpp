@@ -40,15 +40,15 @@ TEST(ListOrder, ComparesFoldedThenRaw)
         {std::string("a\0b", 3), std::string("a\0c", 3), -1},  // every byte counts
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sign(CompareListText(c.a, c.b)), c.expected) << '"' << c.a << "\" vs \"" << c.b << '"';
-        EXPECT_EQ(sign(CompareListText(c.b, c.a)), -c.expected) << "reversed: " << c.a;
+        EXPECT_EQ(sign(compareListText(c.a, c.b)), c.expected) << '"' << c.a << "\" vs \"" << c.b << '"';
+        EXPECT_EQ(sign(compareListText(c.b, c.a)), -c.expected) << "reversed: " << c.a;
     }
 }
 
 TEST(ListOrder, SortsAListStablyTheSameEveryTime)
 {
     std::vector<std::string> list = {"sin(", "Cos(", "cos(", "\xBD(", "abs(", "ABS(", "a"};
-    std::sort(list.begin(), list.end(), ListTextLess);
+    std::sort(list.begin(), list.end(), listTextLess);
     const std::vector<std::string> expected = {"a", "ABS(", "abs(", "Cos(", "cos(", "sin(", "\xBD("};
     EXPECT_EQ(list, expected);
 }
@@ -57,7 +57,7 @@ TEST(ScreenRule, MoreThan11500TwipsHighIsLarge)
 {
     struct Case { int twips; bool large; };
     for (const Case c : {Case{0, false}, Case{11499, false}, Case{11500, false}, Case{11501, true}, Case{15360, true}})
-        EXPECT_EQ(IsLargeScreen(c.twips), c.large) << c.twips;
+        EXPECT_EQ(isLargeScreen(c.twips), c.large) << c.twips;
 }
 
 TEST(ScreenRule, StartupLeavesTheDescriptionsEntryOnlyToSmallScreensAndTheToolsEntryOnlyToLargeOnes)
@@ -69,8 +69,8 @@ TEST(ScreenRule, StartupLeavesTheDescriptionsEntryOnlyToSmallScreensAndTheToolsE
     };
     for (const Case c : {Case{11500, true, false}, Case{11501, false, true}, Case{0, true, false},
                          Case{15360, false, true}}) {
-        const StartupEntries e = StartupEntriesFor(c.twips);
-        EXPECT_EQ(e.ViewDescriptions, c.descriptions) << c.twips;
-        EXPECT_EQ(e.ToggleAllTools, c.tools) << c.twips;
+        const StartupEntries e = startupEntriesFor(c.twips);
+        EXPECT_EQ(e.viewDescriptions, c.descriptions) << c.twips;
+        EXPECT_EQ(e.toggleAllTools, c.tools) << c.twips;
     }
 }

@@ -72,7 +72,7 @@ private slots:
     {
         QLineEdit box;
         box.setValidator(new CalcTextValidator(3, &box));
-        SetCalcText(&box, QStringLiteral("abcdef"));  // as loaded, past the limit
+        setCalcText(&box, QStringLiteral("abcdef"));  // as loaded, past the limit
         box.end(false);
         // From the first key on: no growing before a deletion.
         QTest::keyClicks(&box, QStringLiteral("zz"));

@@ -42,11 +42,11 @@ std::string clipboardBytes()
 class ProgramBoxTest : public QObject {
     Q_OBJECT
 
-    test::StartedProgram w;
+    test::StartedProgram w_;
 
 private slots:
-    void init() { QVERIFY(w.open()); }
-    void cleanup() { w.reset(); }
+    void init() { QVERIFY(w_.open()); }
+    void cleanup() { w_.reset(); }
 
     // A program many lines long in the box is copied whole, byte for byte,
     // without the line breaks the box shows it with.
@@ -60,14 +60,14 @@ private slots:
     void theLargestProgramIsCopiedAsItsBytes()
     {
         QFETCH(int, kind);
-        w->state().Set = largestSet();
-        kindButton(w, kind)->click();
-        const std::string expected = buildProgram(w->state().Set, static_cast<ToolbarKind>(kind));
-        QVERIFY(expected.size() > static_cast<std::size_t>(programBox(w)->columns()) * 2);
-        QTest::mouseClick(copyButton(w), Qt::LeftButton);
+        w_->state().set = largestSet();
+        kindButton(w_, kind)->click();
+        const std::string expected = buildProgram(w_->state().set, static_cast<ToolbarKind>(kind));
+        QVERIFY(expected.size() > static_cast<std::size_t>(programBox(w_)->columns()) * 2);
+        QTest::mouseClick(copyButton(w_), Qt::LeftButton);
         QCOMPARE(clipboardBytes(), expected);
         QCOMPARE(QGuiApplication::clipboard()->text(), toClipboardText(expected));
-        QCOMPARE(programBox(w)->toPlainText(), toGlyphs(expected));
+        QCOMPARE(programBox(w_)->toPlainText(), toGlyphs(expected));
     }
 
     // Leaving a box that changed nothing leaves the program box as the user
@@ -75,22 +75,22 @@ private slots:
     // replaces the text.
     void aRebuildWithTheSameTextLeavesTheBoxAlone()
     {
-        test::enter(menuNameBox(w), QStringLiteral("Alg"));
-        test::enter(itemBox(w, 1), QStringLiteral("x+y"));
-        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-        programBox(w)->setSelection(3, 4);
-        const QString selected = programBox(w)->selectedText();
+        test::enter(menuNameBox(w_), QStringLiteral("Alg"));
+        test::enter(itemBox(w_, 1), QStringLiteral("x+y"));
+        menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+        programBox(w_)->setSelection(3, 4);
+        const QString selected = programBox(w_)->selectedText();
         QCOMPARE(selected.size(), 4);
 
-        itemBox(w, 1)->setFocus(Qt::OtherFocusReason);  // leaves the name box unchanged
-        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(programBox(w)->selectedText(), selected);
+        itemBox(w_, 1)->setFocus(Qt::OtherFocusReason);  // leaves the name box unchanged
+        menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(programBox(w_)->selectedText(), selected);
 
-        test::enter(itemBox(w, 1), QStringLiteral("x-y"));
-        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-        QVERIFY(programBox(w)->selectedText().isEmpty());
-        QCOMPARE(programBox(w)->bytes(), buildProgram(w->state().Set, w->state().Kind));
-        QVERIFY(programBox(w)->toPlainText().contains(QStringLiteral("\"x-y")));
+        test::enter(itemBox(w_, 1), QStringLiteral("x-y"));
+        menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(programBox(w_)->selectedText().isEmpty());
+        QCOMPARE(programBox(w_)->bytes(), buildProgram(w_->state().set, w_->state().kind));
+        QVERIFY(programBox(w_)->toPlainText().contains(QStringLiteral("\"x-y")));
     }
 
     // Keys edit the bytes; the box holds "abcdef" in lines of `columns`.
@@ -146,7 +146,7 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (!clipboard->supportsSelection())
             QSKIP("this platform has no primary selection");
-        CalcProgramBox* box = programBox(w);
+        CalcProgramBox* box = programBox(w_);
         box->setBytes("ab\xBD" "cdef");  // \xBD is the integral sign
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_COMPARE(QApplication::focusWidget(), box);

@@ -63,11 +63,11 @@ MenuSet setOf(const std::vector<std::string>& names)
 {
     MenuSet set;
     for (const std::string& name : names) {
-        ToolbarMenu& menu = set.Menus[++set.MenuCount];
-        menu.Title = name;
+        ToolbarMenu& menu = set.menus[++set.menuCount];
+        menu.title = name;
         for (int i = 1; i <= 3; ++i) {
-            menu.Items[i] = name + std::to_string(i);
-            menu.Descriptions[i][1] = menu.Items[i] + "-eq";
+            menu.items[i] = name + std::to_string(i);
+            menu.descriptions[i][1] = menu.items[i] + "-eq";
         }
     }
     return set;
@@ -76,7 +76,7 @@ MenuSet setOf(const std::vector<std::string>& names)
 // The set in hand as after loading a file: menu 1 shown, program rebuilt.
 void useSet(MainForm* w, const MenuSet& set)
 {
-    w->state().Set = set;
+    w->state().set = set;
     w->showCurrentMenu();
     w->rebuildProgram();
 }
@@ -84,8 +84,8 @@ void useSet(MainForm* w, const MenuSet& set)
 // Menus 1..9, the count and the selection.
 bool sameSet(const MenuSet& a, const MenuSet& b)
 {
-    return a.Menus == b.Menus && a.MenuCount == b.MenuCount && a.CurrentMenu == b.CurrentMenu &&
-           a.CurrentItem == b.CurrentItem;
+    return a.menus == b.menus && a.menuCount == b.menuCount && a.currentMenu == b.currentMenu &&
+           a.currentItem == b.currentItem;
 }
 
 bool isInside(const QWidget* child, const QWidget* parent)
@@ -132,33 +132,33 @@ class EditScreenTest : public QObject {
     Q_OBJECT
 
 private:
-    StartedProgram w;
+    StartedProgram w_;
 
-    EditScreen& es() { return editScreen(w); }
+    EditScreen& es() { return editScreen(w_); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { QVERIFY(w.open()); }
-    void cleanup() { w.reset(); }
+    void init() { QVERIFY(w_.open()); }
+    void cleanup() { w_.reset(); }
 
     // ---- the screen ----
 
     void coversTheWholeWindowAlsoTheEnlargedProgramBox()
     {
-        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);  // enlarged over the edit boxes
-        QCOMPARE(programBox(w)->geometry(), w->twipsRect(120, 100, 8895, 5585));
-        pressF11(w.get());
+        QTest::mouseClick(programBox(w_)->viewport(), Qt::LeftButton);  // enlarged over the edit boxes
+        QCOMPARE(programBox(w_)->geometry(), w_->twipsRect(120, 100, 8895, 5585));
+        pressF11(w_.get());
         QVERIFY(es().isVisible());
-        const QRect area = w->centralWidget()->rect();
+        const QRect area = w_->centralWidget()->rect();
         QVERIFY(es().geometry().contains(area));
         // Wherever the user points, the edit screen is what is there.
         for (const QPoint at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(), area.center(),
-                                programBox(w)->geometry().center(), menuNameBox(w)->geometry().center()})
-            QVERIFY2(isInside(w->centralWidget()->childAt(at), &es()), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+                                programBox(w_)->geometry().center(), menuNameBox(w_)->geometry().center()})
+            QVERIFY2(isInside(w_->centralWidget()->childAt(at), &es()), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
         QVERIFY(isInside(QApplication::focusWidget(), &es()));
         // Covered controls take no input.
-        QVERIFY(!menuNameBox(w)->isEnabled());
-        QVERIFY(!programBox(w)->isEnabled());
+        QVERIFY(!menuNameBox(w_)->isEnabled());
+        QVERIFY(!programBox(w_)->isEnabled());
     }
 
     void controlsSitAtTheirPlaces_data()
@@ -207,10 +207,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         QFETCH(QString, tooltip);
-        pressF11(w.get());
+        pressF11(w_.get());
         auto* c = es().findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(c->geometry(), w->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(c->geometry(), w_->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(c->toolTip(), tooltip);
         if (auto* label = qobject_cast<QLabel*>(c)) {
             QCOMPARE(label->text(), caption);
@@ -221,7 +221,7 @@ private slots:
             QVERIFY2(showsWholeCaption(button, caption), qPrintable(caption));
         } else {
             // Calculator text, in the main screen's calculator font; boxes are locked.
-            QCOMPARE(c->font().family(), menuNameBox(w)->font().family());
+            QCOMPARE(c->font().family(), menuNameBox(w_)->font().family());
             if (auto* box = qobject_cast<QLineEdit*>(c)) {
                 QVERIFY(box->isReadOnly());
                 QTest::keyClicks(box, QStringLiteral("typed"));
@@ -242,7 +242,7 @@ private slots:
     void rowsOfButtonsShareOneFont()
     {
         QFETCH(QStringList, row);
-        pressF11(w.get());
+        pressF11(w_.get());
         QList<QPushButton*> buttons;
         for (const QString& name : row) {
             auto* b = es().findChild<QPushButton*>(name);
@@ -258,11 +258,11 @@ private slots:
 
     void screenHasItsBackgroundAndTooltip()
     {
-        pressF11(w.get());
+        pressF11(w_.get());
         QCOMPARE(es().objectName(), QStringLiteral("FrameMove"));
         QCOMPARE(es().palette().color(QPalette::Window), QColor(255, 255, 128));
         QCOMPARE(es().toolTip(), QStringLiteral("Click on 'Editing Finished' to return to main page"));
-        QCOMPARE(es().geometry(), w->twipsRect(0, 0, 9255, 6255));
+        QCOMPARE(es().geometry(), w_->twipsRect(0, 0, 9255, 6255));
     }
 
     // ---- entering stores the focused box into its own menu ----
@@ -277,67 +277,67 @@ private slots:
     void enteringStoresTheFocusedBoxIntoItsOwnMenu()
     {
         QFETCH(QString, box);
-        enableViewDescriptions(w.get());
-        enter(menuNameBox(w), QStringLiteral("Alpha"));
-        enter(itemBox(w, 1), QStringLiteral("a1"));
-        enter(itemBox(w, 3), QStringLiteral("a3"));
-        clickInto(nextMenuButton(w));  // menu 2
-        QCOMPARE(w->state().Set.CurrentMenu, 2);
-        const ToolbarMenu menuOne = w->state().Set.Menus[1];
+        enableViewDescriptions(w_.get());
+        enter(menuNameBox(w_), QStringLiteral("Alpha"));
+        enter(itemBox(w_, 1), QStringLiteral("a1"));
+        enter(itemBox(w_, 3), QStringLiteral("a3"));
+        clickInto(nextMenuButton(w_));  // menu 2
+        QCOMPARE(w_->state().set.currentMenu, 2);
+        const ToolbarMenu menuOne = w_->state().set.menus[1];
 
         // Menu 2 has a name and an item (stored), then the caret stays in
         // the box under test with text typed but not yet stored.
         if (box != QLatin1String("Title")) {
-            enter(menuNameBox(w), QStringLiteral("Beta"));
-            enter(itemBox(w, 3), QStringLiteral("b3"));
+            enter(menuNameBox(w_), QStringLiteral("Beta"));
+            enter(itemBox(w_, 3), QStringLiteral("b3"));
         }
         if (box == QLatin1String("Title")) {
-            clickInto(menuNameBox(w));
-            QTest::keyClicks(menuNameBox(w), QStringLiteral("Beta"));
+            clickInto(menuNameBox(w_));
+            QTest::keyClicks(menuNameBox(w_), QStringLiteral("Beta"));
         } else if (box == QLatin1String("Item3")) {
-            clickInto(itemBox(w, 3));
-            QTest::keyClick(itemBox(w, 3), Qt::Key_End);
-            QTest::keyClicks(itemBox(w, 3), QStringLiteral("x"));
+            clickInto(itemBox(w_, 3));
+            QTest::keyClick(itemBox(w_, 3), Qt::Key_End);
+            QTest::keyClicks(itemBox(w_, 3), QStringLiteral("x"));
         } else {
-            clickInto(descriptionBox(w, 2));
-            QTest::keyClicks(descriptionBox(w, 2), QStringLiteral("d2"));
+            clickInto(descriptionBox(w_, 2));
+            QTest::keyClicks(descriptionBox(w_, 2), QStringLiteral("d2"));
         }
-        auto* focused = w->findChild<QLineEdit*>(box);
+        auto* focused = w_->findChild<QLineEdit*>(box);
         QCOMPARE(QApplication::focusWidget(), focused);
 
-        pressF11(w.get());
+        pressF11(w_.get());
         QVERIFY(es().isVisible());
         QVERIFY(isInside(QApplication::focusWidget(), &es()));
-        const MenuSet& set = w->state().Set;
-        QCOMPARE(set.Menus[1], menuOne);  // never into menu 1
-        QCOMPARE(set.MenuCount, 2);
-        QCOMPARE(set.Menus[2].Title, std::string("Beta"));
+        const MenuSet& set = w_->state().set;
+        QCOMPARE(set.menus[1], menuOne);  // never into menu 1
+        QCOMPARE(set.menuCount, 2);
+        QCOMPARE(set.menus[2].title, std::string("Beta"));
         if (box == QLatin1String("Item3"))
-            QCOMPARE(set.Menus[2].Items[3], std::string("b3x"));
+            QCOMPARE(set.menus[2].items[3], std::string("b3x"));
         if (box == QLatin1String("Description2"))
-            QCOMPARE(set.Menus[2].Descriptions[3][2], std::string("d2"));
-        QCOMPARE(es().MoveMenu[2]->text(), QStringLiteral("Beta"));
-        QCOMPARE(boxTexts(es().MoveItem, 1, 3), (QStringList{"a1", "", "a3"}));
+            QCOMPARE(set.menus[2].descriptions[3][2], std::string("d2"));
+        QCOMPARE(es().menuBoxes[2]->text(), QStringLiteral("Beta"));
+        QCOMPARE(boxTexts(es().itemBoxes, 1, 3), (QStringList{"a1", "", "a3"}));
 
         // Leaving stores nothing more into menu 1 either.
-        pressF11(w.get());
-        QCOMPARE(w->state().Set.Menus[1], menuOne);
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Alpha"));
+        pressF11(w_.get());
+        QCOMPARE(w_->state().set.menus[1], menuOne);
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("Alpha"));
     }
 
     void enteringShowsAllEightNamesAlsoOneAboveTheSet()
     {
         MenuSet set = setOf({"A", "B"});
-        set.Menus[3].Title = "Cut";  // a name a cut-short file left in the first free record
-        useSet(w.get(), set);
-        pressF11(w.get());
-        QCOMPARE(boxTexts(es().MoveMenu, 1, 8), (QStringList{"A", "B", "Cut", "", "", "", "", ""}));
-        QCOMPARE(redBox(es().MoveMenu, 1, 8), 1);
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 1);
+        set.menus[3].title = "Cut";  // a name a cut-short file left in the first free record
+        useSet(w_.get(), set);
+        pressF11(w_.get());
+        QCOMPARE(boxTexts(es().menuBoxes, 1, 8), (QStringList{"A", "B", "Cut", "", "", "", "", ""}));
+        QCOMPARE(redBox(es().menuBoxes, 1, 8), 1);
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 1);
         // Only menus of the set can be selected.
-        clickInto(es().MoveMenu[3]);
-        QCOMPARE(w->state().Set.CurrentMenu, 1);
-        QCOMPARE(redBox(es().MoveMenu, 1, 8), 1);
+        clickInto(es().menuBoxes[3]);
+        QCOMPARE(w_->state().set.currentMenu, 1);
+        QCOMPARE(redBox(es().menuBoxes, 1, 8), 1);
     }
 
     // ---- the menu entries ----
@@ -351,30 +351,30 @@ private slots:
     void entriesAreOffOnTheEditScreenAndIgnoreTheirKeys()
     {
         QFETCH(int, screenTwips);
-        w->setScreenHeightTwips(screenTwips);
+        w_->setScreenHeightTwips(screenTwips);
         const bool large = screenTwips > 11500;
-        useSet(w.get(), setOf({"A", "B"}));
+        useSet(w_.get(), setOf({"A", "B"}));
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
 
-        pressF11(w.get());
+        pressF11(w_.get());
         struct Entry {
             QAction* action;
             bool onEditScreen, afterLeaving;
         };
         const Entry entries[] = {
-            {entryOf(w, "NewMenubar"), false, true},         {entryOf(w, "OpenFileMenu"), false, true},
-            {entryOf(w, "SaveAsMenu"), false, true},         {entryOf(w, "ExitMenubar"), false, true},
-            {entryOf(w, "PreviousMenubar"), false, true},    {entryOf(w, "NextMenubar"), false, true},
-            {entryOf(w, "View_descr_menu"), false, !large},  {entryOf(w, "ViewSymbolsMenu"), false, true},
-            {entryOf(w, "ViewAllCommandsMenu"), false, true}, {entryOf(w, "ViewCustomCommands"), false, true},
-            {entryOf(w, "EditMenuesScreenMenu"), true, true}, {entryOf(w, "ToggleAllTools"), false, large},
-            {entryOf(w, "clipboardmenubar"), false, true},   {entryOf(w, "OnlineHelp"), true, true},
-            {entryOf(w, "aboutmenu"), false, true},
-            {entryOf(w, "SaveMenu"), false, true},           {entryOf(w, "importProgramMenu"), false, true},
-            {entryOf(w, "exportProgramMenu"), false, true},  {entryOf(w, "importClipboardMenu"), false, true},
-            {entryOf(w, "ChangeFolderMenu"), false, true},   {entryOf(w, "UserGuideMenu"), true, true},
-            {entryOf(w, "previewMenu"), true, true},
+            {entryOf(w_, "NewMenubar"), false, true},         {entryOf(w_, "OpenFileMenu"), false, true},
+            {entryOf(w_, "SaveAsMenu"), false, true},         {entryOf(w_, "ExitMenubar"), false, true},
+            {entryOf(w_, "PreviousMenubar"), false, true},    {entryOf(w_, "NextMenubar"), false, true},
+            {entryOf(w_, "View_descr_menu"), false, !large},  {entryOf(w_, "ViewSymbolsMenu"), false, true},
+            {entryOf(w_, "ViewAllCommandsMenu"), false, true}, {entryOf(w_, "ViewCustomCommands"), false, true},
+            {entryOf(w_, "EditMenuesScreenMenu"), true, true}, {entryOf(w_, "ToggleAllTools"), false, large},
+            {entryOf(w_, "clipboardmenubar"), false, true},   {entryOf(w_, "OnlineHelp"), true, true},
+            {entryOf(w_, "aboutmenu"), false, true},
+            {entryOf(w_, "SaveMenu"), false, true},           {entryOf(w_, "importProgramMenu"), false, true},
+            {entryOf(w_, "exportProgramMenu"), false, true},  {entryOf(w_, "importClipboardMenu"), false, true},
+            {entryOf(w_, "ChangeFolderMenu"), false, true},   {entryOf(w_, "UserGuideMenu"), true, true},
+            {entryOf(w_, "previewMenu"), true, true},
         };
         for (const Entry& e : entries)
             QVERIFY2(e.action->isEnabled() == e.onEditScreen, qPrintable(e.action->text()));
@@ -383,85 +383,85 @@ private slots:
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const Entry& e : entries)
             spies.push_back(std::make_unique<QSignalSpy>(e.action, &QAction::triggered));
-        const MenuSet before = w->state().Set;
+        const MenuSet before = w_->state().set;
         for (const Entry& e : entries)
             if (!e.onEditScreen && !e.action->shortcut().isEmpty()) {
                 const QKeyCombination key = e.action->shortcut()[0];
-                press(w.get(), key.key(), key.keyboardModifiers());
+                press(w_.get(), key.key(), key.keyboardModifiers());
             }
         for (std::size_t k = 0; k < std::size(entries); ++k)
             if (!entries[k].onEditScreen)
                 QVERIFY2(spies[k]->isEmpty(), qPrintable(entries[k].action->text()));
-        QVERIFY(sameSet(w->state().Set, before));
+        QVERIFY(sameSet(w_->state().set, before));
         QCOMPARE(clipboard->text(), QStringLiteral("before"));
         QVERIFY(es().isVisible());
-        QVERIFY(!w.files()->openFileWindow()->isVisible());
+        QVERIFY(!w_.files()->openFileWindow()->isVisible());
 
-        pressF11(w.get());
+        pressF11(w_.get());
         QVERIFY(!es().isVisible());
         for (const Entry& e : entries)
             QVERIFY2(e.action->isEnabled() == e.afterLeaving, qPrintable(e.action->text()));
         // Back on: F6 turns the page again.
-        press(w.get(), Qt::Key_F6);
-        QCOMPARE(w->state().Set.CurrentMenu, 2);
+        press(w_.get(), Qt::Key_F6);
+        QCOMPARE(w_->state().set.currentMenu, 2);
     }
 
     // ---- leaving ----
 
     void leavingAfterMovesShowsMenuOneAndTheProgramInTheNewOrder()
     {
-        enableViewDescriptions(w.get());
-        useSet(w.get(), setOf({"Alpha", "Beta", "Gamma"}));
-        clickInto(nextMenuButton(w));
-        clickInto(itemBox(w, 2));
-        QCOMPARE(w->state().Set.CurrentItem, 2);
-        const QString programBefore = program(*w);
+        enableViewDescriptions(w_.get());
+        useSet(w_.get(), setOf({"Alpha", "Beta", "Gamma"}));
+        clickInto(nextMenuButton(w_));
+        clickInto(itemBox(w_, 2));
+        QCOMPARE(w_->state().set.currentItem, 2);
+        const QString programBefore = program(*w_);
 
-        pressF11(w.get());
-        clickInto(es().MoveItem[2]);
-        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
-        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
-        QCOMPARE(boxTexts(es().MoveMenu, 1, 3), (QStringList{"Beta", "Gamma", "Alpha"}));
-        QCOMPARE(w->state().Set.CurrentMenu, 3);
-        QCOMPARE(redBox(es().MoveMenu, 1, 8), 3);
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 2);  // the item mark stays
-        QCOMPARE(program(*w), programBefore);        // nothing rebuilt on the edit screen
+        pressF11(w_.get());
+        clickInto(es().itemBoxes[2]);
+        QTest::mouseClick(es().moveRightButton, Qt::LeftButton);
+        QTest::mouseClick(es().moveRightButton, Qt::LeftButton);
+        QCOMPARE(boxTexts(es().menuBoxes, 1, 3), (QStringList{"Beta", "Gamma", "Alpha"}));
+        QCOMPARE(w_->state().set.currentMenu, 3);
+        QCOMPARE(redBox(es().menuBoxes, 1, 8), 3);
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 2);  // the item mark stays
+        QCOMPARE(program(*w_), programBefore);        // nothing rebuilt on the edit screen
 
-        pressF11(w.get());
+        pressF11(w_.get());
         QVERIFY(!es().isVisible());
-        QVERIFY(descriptionsPanel(w)->isVisible());
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("Beta"));
-        QCOMPARE(itemBox(w, 1)->text(), QStringLiteral("Beta1"));
-        QCOMPARE(descriptionBox(w, 1)->text(), QStringLiteral("Beta1-eq"));
-        QCOMPARE(menuNumberLabel(w)->text(), QStringLiteral("1"));
-        QCOMPARE(itemNumberBox(w)->text(), QStringLiteral("1"));
-        QCOMPARE(redBox(itemBoxes(w), 1, 10), 1);
-        QCOMPARE(program(*w), glyphs(buildProgram(setOf({"Beta", "Gamma", "Alpha"}), w->state().Kind)));
-        QVERIFY(menuNameBox(w)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), menuNameBox(w));
+        QVERIFY(descriptionsPanel(w_)->isVisible());
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("Beta"));
+        QCOMPARE(itemBox(w_, 1)->text(), QStringLiteral("Beta1"));
+        QCOMPARE(descriptionBox(w_, 1)->text(), QStringLiteral("Beta1-eq"));
+        QCOMPARE(menuNumberLabel(w_)->text(), QStringLiteral("1"));
+        QCOMPARE(itemNumberBox(w_)->text(), QStringLiteral("1"));
+        QCOMPARE(redBox(itemBoxes(w_), 1, 10), 1);
+        QCOMPARE(program(*w_), glyphs(buildProgram(setOf({"Beta", "Gamma", "Alpha"}), w_->state().kind)));
+        QVERIFY(menuNameBox(w_)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), menuNameBox(w_));
     }
 
     void leavingWithoutChangesStillReturnsToMenuOneAndTheDescriptionPanel()
     {
-        useSet(w.get(), setOf({"A", "B", "C"}));
-        clickInto(nextMenuButton(w));
-        clickInto(nextMenuButton(w));
-        QCOMPARE(w->state().Set.CurrentMenu, 3);
+        useSet(w_.get(), setOf({"A", "B", "C"}));
+        clickInto(nextMenuButton(w_));
+        clickInto(nextMenuButton(w_));
+        QCOMPARE(w_->state().set.currentMenu, 3);
         // Another panel of the shared place shows before entering.
-        auto* other = new QFrame(w->centralWidget());
-        w->addPanel(other);
-        w->showPanel(other);
-        const MenuSet before = w->state().Set;
+        auto* other = new QFrame(w_->centralWidget());
+        w_->addPanel(other);
+        w_->showPanel(other);
+        const MenuSet before = w_->state().set;
 
-        pressF11(w.get());
-        pressF11(w.get());
+        pressF11(w_.get());
+        pressF11(w_.get());
         MenuSet expected = before;
-        expected.CurrentMenu = 1;
-        expected.CurrentItem = 1;
-        QVERIFY(sameSet(w->state().Set, expected));
-        QVERIFY(descriptionsPanel(w)->isVisible());
+        expected.currentMenu = 1;
+        expected.currentItem = 1;
+        QVERIFY(sameSet(w_->state().set, expected));
+        QVERIFY(descriptionsPanel(w_)->isVisible());
         QVERIFY(!other->isVisible());
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("A"));
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("A"));
     }
 
     void leavingAnEmptySetShowsTheKindsEmptyProgram_data()
@@ -474,55 +474,55 @@ private slots:
     void leavingAnEmptySetShowsTheKindsEmptyProgram()
     {
         QFETCH(int, kind);
-        clickInto(kindButton(w, kind));
-        const QString empty = program(*w);  // the kind's text for an empty set
-        entryOf(w, "NewMenubar")->trigger();
-        QCOMPARE(program(*w), QStringLiteral("No Menu Entered"));
-        pressF11(w.get());
-        pressF11(w.get());
-        QCOMPARE(program(*w), empty);
+        clickInto(kindButton(w_, kind));
+        const QString empty = program(*w_);  // the kind's text for an empty set
+        entryOf(w_, "NewMenubar")->trigger();
+        QCOMPARE(program(*w_), QStringLiteral("No Menu Entered"));
+        pressF11(w_.get());
+        pressF11(w_.get());
+        QCOMPARE(program(*w_), empty);
         QVERIFY(empty != QStringLiteral("No Menu Entered"));
     }
 
     void deletingTheOnlyMenuLeavesAnEmptySet()
     {
-        useSet(w.get(), setOf({"Only"}));
-        pressF11(w.get());
-        QTest::mouseClick(es().Delete_Current_Menu, Qt::LeftButton);
-        QCOMPARE(w->state().Set.MenuCount, 0);
-        QCOMPARE(boxTexts(es().MoveMenu, 1, 8), QStringList(8, QString()));
-        QCOMPARE(boxTexts(es().MoveItem, 1, 10), QStringList(10, QString()));
-        pressF11(w.get());
-        QCOMPARE(menuNameBox(w)->text(), QString());
-        QCOMPARE(program(*w), glyphs(buildProgram(MenuSet{}, w->state().Kind)));
+        useSet(w_.get(), setOf({"Only"}));
+        pressF11(w_.get());
+        QTest::mouseClick(es().deleteMenuButton, Qt::LeftButton);
+        QCOMPARE(w_->state().set.menuCount, 0);
+        QCOMPARE(boxTexts(es().menuBoxes, 1, 8), QStringList(8, QString()));
+        QCOMPARE(boxTexts(es().itemBoxes, 1, 10), QStringList(10, QString()));
+        pressF11(w_.get());
+        QCOMPARE(menuNameBox(w_)->text(), QString());
+        QCOMPARE(program(*w_), glyphs(buildProgram(MenuSet{}, w_->state().kind)));
     }
 
     void itemClicksAndMovesMarkTheSelectedItem()
     {
-        useSet(w.get(), setOf({"A", "B"}));
-        pressF11(w.get());
-        clickInto(es().MoveMenu[2]);
-        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B2", "B3", ""}));
-        QCOMPARE(redBox(es().MoveMenu, 1, 8), 2);
-        clickInto(es().MoveItem[4]);  // empty: nothing
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 1);
-        clickInto(es().MoveItem[3]);
-        QTest::mouseClick(es().Move_Down, Qt::LeftButton);  // into the empty place: a gap
-        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B2", "", "B3"}));
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 4);
-        QCOMPARE(w->state().Set.Menus[2].Descriptions[4][1], std::string("B3-eq"));
-        QTest::mouseClick(es().Move_Up, Qt::LeftButton);
-        QTest::mouseClick(es().Move_Up, Qt::LeftButton);
-        QCOMPARE(boxTexts(es().MoveItem, 1, 4), (QStringList{"B1", "B3", "B2", ""}));
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 2);
+        useSet(w_.get(), setOf({"A", "B"}));
+        pressF11(w_.get());
+        clickInto(es().menuBoxes[2]);
+        QCOMPARE(boxTexts(es().itemBoxes, 1, 4), (QStringList{"B1", "B2", "B3", ""}));
+        QCOMPARE(redBox(es().menuBoxes, 1, 8), 2);
+        clickInto(es().itemBoxes[4]);  // empty: nothing
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 1);
+        clickInto(es().itemBoxes[3]);
+        QTest::mouseClick(es().moveDownButton, Qt::LeftButton);  // into the empty place: a gap
+        QCOMPARE(boxTexts(es().itemBoxes, 1, 4), (QStringList{"B1", "B2", "", "B3"}));
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 4);
+        QCOMPARE(w_->state().set.menus[2].descriptions[4][1], std::string("B3-eq"));
+        QTest::mouseClick(es().moveUpButton, Qt::LeftButton);
+        QTest::mouseClick(es().moveUpButton, Qt::LeftButton);
+        QCOMPARE(boxTexts(es().itemBoxes, 1, 4), (QStringList{"B1", "B3", "B2", ""}));
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 2);
     }
 
     void aFollowerOfTheSetSeesTheMoves()
     {
-        useSet(w.get(), setOf({"A", "B"}));
-        pressF11(w.get());
-        QSignalSpy changed(w.get(), &MainForm::menuSetChanged);
-        QTest::mouseClick(es().Move_Right, Qt::LeftButton);
+        useSet(w_.get(), setOf({"A", "B"}));
+        pressF11(w_.get());
+        QSignalSpy changed(w_.get(), &MainForm::menuSetChanged);
+        QTest::mouseClick(es().moveRightButton, Qt::LeftButton);
         QVERIFY(!changed.isEmpty());
     }
 
@@ -531,45 +531,45 @@ private slots:
     void fileWindowsOpenedBeforeCannotActWhileTheEditScreenShows()
     {
         fileWritten(QStringLiteral("other.dat"), "\"Other\"\r\n");
-        useSet(w.get(), setOf({"A", "B"}));
-        press(w.get(), Qt::Key_F3);
-        OpenFileWindow* open = w.files()->openFileWindow();
+        useSet(w_.get(), setOf({"A", "B"}));
+        press(w_.get(), Qt::Key_F3);
+        OpenFileWindow* open = w_.files()->openFileWindow();
         QTRY_VERIFY(open->isVisible());
-        w->activateWindow();
-        QTRY_VERIFY(w->isActiveWindow());
-        entryOf(w, "SaveAsMenu")->trigger();
-        SaveAsWindow* save = w.files()->saveAsWindow();
+        w_->activateWindow();
+        QTRY_VERIFY(w_->isActiveWindow());
+        entryOf(w_, "SaveAsMenu")->trigger();
+        SaveAsWindow* save = w_.files()->saveAsWindow();
         QVERIFY(save->isVisible());
-        save->FileNameTxt->setText(QStringLiteral("set"));
-        open->FileListing->setCurrentRow(0);
-        w->activateWindow();
-        QTRY_VERIFY(w->isActiveWindow());
+        save->fileNameBox->setText(QStringLiteral("set"));
+        open->fileListing->setCurrentRow(0);
+        w_->activateWindow();
+        QTRY_VERIFY(w_->isActiveWindow());
 
-        pressF11(w.get());
+        pressF11(w_.get());
         QVERIFY(es().isVisible());
-        QTest::mouseClick(es().Move_Right, Qt::LeftButton);  // B, A on the edit screen
-        QVERIFY(!save->Command1->isEnabled());
-        QVERIFY(!open->CommandLoad->isEnabled());
-        QVERIFY(!open->DeleteFileCmd->isEnabled());
+        QTest::mouseClick(es().moveRightButton, Qt::LeftButton);  // B, A on the edit screen
+        QVERIFY(!save->saveButton->isEnabled());
+        QVERIFY(!open->openButton->isEnabled());
+        QVERIFY(!open->deleteButton->isEnabled());
         BoxAnswerer answerer(QMessageBox::Yes);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
-        QTest::keyClick(save->FileNameTxt, Qt::Key_Return);
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
-        QTest::keyClick(open->FileListing, Qt::Key_Return);  // Enter on the name opens nothing either
-        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
+        QTest::keyClick(save->fileNameBox, Qt::Key_Return);
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
+        QTest::keyClick(open->fileListing, Qt::Key_Return);  // Enter on the name opens nothing either
+        QTest::mouseClick(open->deleteButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(!answerer.shown.seen);
         QVERIFY(!QFile::exists(QStringLiteral("set.dat")));
         QVERIFY(QFile::exists(QStringLiteral("other.dat")));
         QVERIFY(es().isVisible());
-        QCOMPARE(w->state().Set.Menus[1].Title, std::string("B"));
-        QCOMPARE(w->state().Set.Menus[2].Title, std::string("A"));
+        QCOMPARE(w_->state().set.menus[1].title, std::string("B"));
+        QCOMPARE(w_->state().set.menus[2].title, std::string("A"));
 
-        pressF11(w.get());
-        QVERIFY(save->Command1->isEnabled());
-        QVERIFY(open->CommandLoad->isEnabled());
-        QVERIFY(open->DeleteFileCmd->isEnabled());
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        pressF11(w_.get());
+        QVERIFY(save->saveButton->isEnabled());
+        QVERIFY(open->openButton->isEnabled());
+        QVERIFY(open->deleteButton->isEnabled());
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("set.dat")));
         QVERIFY(test::readWorkFile(QStringLiteral("set.dat")).startsWith("\"B\""));
     }
@@ -580,20 +580,20 @@ private slots:
     {
         const std::string file = masterLine("sin(", {"sine"}) + masterLine("Cos(", {"cosine", "", "", "", "", "", "", "8"}) +
                                  masterLine("\x80x", {"alpha"}) + "\r\n" + masterLine("abs(");
-        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
-        pressF11(w.get());
-        QListWidget* list = es().MasterItemList;
+        QVERIFY(w_.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
+        pressF11(w_.get());
+        QListWidget* list = es().masterListBox;
         QCOMPARE(listTexts(list),
                  (QStringList{QStringLiteral("abs("), QStringLiteral("Cos("), QStringLiteral("sin("), glyphs("\x80x")}));
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8), QStringList(8, QString()));
+        QCOMPARE(boxTexts(es().masterDescriptionBoxes, 1, 8), QStringList(8, QString()));
         list->setCurrentRow(1);
-        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8),
+        QCOMPARE(boxTexts(es().masterDescriptionBoxes, 1, 8),
                  (QStringList{"cosine", "", "", "", "", "", "", "8"}));
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("sine"));
+        QCOMPARE(es().masterDescriptionBoxes[1]->text(), QStringLiteral("sine"));
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("alpha"));
+        QCOMPARE(es().masterDescriptionBoxes[1]->text(), QStringLiteral("alpha"));
         // Nothing was written by reading.
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
@@ -601,82 +601,82 @@ private slots:
     void insertInsertBackAndDeleteWriteMasterTxt()
     {
         MenuSet set = setOf({"M", "N"});
-        set.Menus[1].Items[2] = "\xBD(";
-        set.Menus[1].Descriptions[2] = {"", "half", "", "", "", "", "", "", "d8"};
-        useSet(w.get(), set);
-        pressF11(w.get());
+        set.menus[1].items[2] = "\xBD(";
+        set.menus[1].descriptions[2] = {"", "half", "", "", "", "", "", "", "d8"};
+        useSet(w_.get(), set);
+        pressF11(w_.get());
         QVERIFY(!QFile::exists(QStringLiteral("master.txt")));
 
         // Insert Item --> takes the selected item with its descriptions.
-        clickInto(es().MoveItem[2]);
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        clickInto(es().itemBoxes[2]);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         const std::string half = masterLine("\xBD(", {"half", "", "", "", "", "", "", "d8"});
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(half));
-        clickInto(es().MoveItem[3]);
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        clickInto(es().itemBoxes[3]);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         const std::string both = half + masterLine("M3", {"M3-eq"});
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
         // The list shows its first entry selected, not the one just added.
-        QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M3"), glyphs("\xBD(")}));
-        QCOMPARE(es().MasterItemList->currentRow(), 0);
-        QCOMPARE(es().MasterItemDsc[1]->text(), QStringLiteral("M3-eq"));
+        QCOMPARE(listTexts(es().masterListBox), (QStringList{QStringLiteral("M3"), glyphs("\xBD(")}));
+        QCOMPARE(es().masterListBox->currentRow(), 0);
+        QCOMPARE(es().masterDescriptionBoxes[1]->text(), QStringLiteral("M3-eq"));
 
         // Again the same text: nothing added, the file rewritten as it was.
         QFile::remove(QStringLiteral("master.txt"));
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
-        QCOMPARE(es().MasterItemList->count(), 2);
+        QCOMPARE(es().masterListBox->count(), 2);
 
         // <-- Insert Item: into place 10 of the selected menu; no file, no rebuild.
-        clickInto(es().MoveMenu[2]);
-        es().MasterItemList->setCurrentRow(1);
-        const QString programBefore = program(*w);
-        QTest::mouseClick(es().InsertItemCmd, Qt::LeftButton);
-        const ToolbarMenu& n = w->state().Set.Menus[2];
-        QCOMPARE(n.Items[10], std::string("\xBD("));
-        QCOMPARE(n.Descriptions[10][1], std::string("half"));
-        QCOMPARE(n.Descriptions[10][8], std::string("d8"));
-        QCOMPARE(es().MoveItem[10]->text(), glyphs("\xBD("));
-        QCOMPARE(boxTexts(es().MoveItem, 4, 9), QStringList(6, QString()));
-        QCOMPARE(redBox(es().MoveItem, 1, 10), 10);
+        clickInto(es().menuBoxes[2]);
+        es().masterListBox->setCurrentRow(1);
+        const QString programBefore = program(*w_);
+        QTest::mouseClick(es().fromMasterButton, Qt::LeftButton);
+        const ToolbarMenu& n = w_->state().set.menus[2];
+        QCOMPARE(n.items[10], std::string("\xBD("));
+        QCOMPARE(n.descriptions[10][1], std::string("half"));
+        QCOMPARE(n.descriptions[10][8], std::string("d8"));
+        QCOMPARE(es().itemBoxes[10]->text(), glyphs("\xBD("));
+        QCOMPARE(boxTexts(es().itemBoxes, 4, 9), QStringList(6, QString()));
+        QCOMPARE(redBox(es().itemBoxes, 1, 10), 10);
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(both));
-        QCOMPARE(program(*w), programBefore);
+        QCOMPARE(program(*w_), programBefore);
 
         // Delete Item removes the selected entry and keeps the selection.
-        es().MasterItemList->setCurrentRow(1);
-        QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
+        es().masterListBox->setCurrentRow(1);
+        QTest::mouseClick(es().deleteMasterButton, Qt::LeftButton);
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(masterLine("M3", {"M3-eq"})));
-        QCOMPARE(w->state().Set.CurrentMenu, 2);
-        QCOMPARE(w->state().Set.CurrentItem, 10);
-        QTest::mouseClick(es().DeleteMasterItem, Qt::LeftButton);
+        QCOMPARE(w_->state().set.currentMenu, 2);
+        QCOMPARE(w_->state().set.currentItem, 10);
+        QTest::mouseClick(es().deleteMasterButton, Qt::LeftButton);
         QVERIFY(QFile::exists(QStringLiteral("master.txt")));
         QCOMPARE(QFileInfo(QStringLiteral("master.txt")).size(), 0);
-        QCOMPARE(es().MasterItemList->count(), 0);
+        QCOMPARE(es().masterListBox->count(), 0);
         // The descriptions of the entry just deleted do not linger.
-        QCOMPARE(boxTexts(es().MasterItemDsc, 1, 8), QStringList(8, QString()));
+        QCOMPARE(boxTexts(es().masterDescriptionBoxes, 1, 8), QStringList(8, QString()));
     }
 
     void insertBackNeedsANamedMenuAndASelectedEntry()
     {
-        QVERIFY(w.openWith([] { return fileWritten(QStringLiteral("master.txt"), masterLine("e", {"d"})); }));
-        pressF11(w.get());  // an empty set: menu 1 has no name
-        QTest::mouseClick(es().InsertItemCmd, Qt::LeftButton);
-        QCOMPARE(w->state().Set.Menus[1], ToolbarMenu{});
-        QCOMPARE(w->state().Set.CurrentItem, 1);
+        QVERIFY(w_.openWith([] { return fileWritten(QStringLiteral("master.txt"), masterLine("e", {"d"})); }));
+        pressF11(w_.get());  // an empty set: menu 1 has no name
+        QTest::mouseClick(es().fromMasterButton, Qt::LeftButton);
+        QCOMPARE(w_->state().set.menus[1], ToolbarMenu{});
+        QCOMPARE(w_->state().set.currentItem, 1);
     }
 
     void menuSetFilesLeaveTheMasterListAlone()
     {
         const std::string file = masterLine("kept", {"d"});
-        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
-        useSet(w.get(), setOf({"A"}));
+        QVERIFY(w_.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
+        useSet(w_.get(), setOf({"A"}));
         {
             test::BoxAnswerer discard(QMessageBox::Discard);  // the set changed: New asks first
-            entryOf(w, "NewMenubar")->trigger();
+            entryOf(w_, "NewMenubar")->trigger();
             QCOMPARE(discard.all.size(), std::size_t(1));
         }
-        pressF11(w.get());
-        QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("kept")});
+        pressF11(w_.get());
+        QCOMPARE(listTexts(es().masterListBox), QStringList{QStringLiteral("kept")});
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
@@ -687,16 +687,16 @@ private slots:
         std::string file;
         for (int k = 1; k <= 100; ++k)
             file += masterLine("e" + std::to_string(k));
-        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
-        useSet(w.get(), setOf({"M"}));
-        pressF11(w.get());
-        QCOMPARE(es().MasterItemList->count(), 100);
+        QVERIFY(w_.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
+        useSet(w_.get(), setOf({"M"}));
+        pressF11(w_.get());
+        QCOMPARE(es().masterListBox->count(), 100);
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(answerer.shown.seen);
         QVERIFY(answerer.shown.text.contains(QStringLiteral("full")));
-        QCOMPARE(es().MasterItemList->count(), 100);
+        QCOMPARE(es().masterListBox->count(), 100);
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
@@ -710,37 +710,37 @@ private slots:
     {
         QFETCH(bool, inText);
         const std::string file = masterLine("old");
-        QVERIFY(w.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
+        QVERIFY(w_.openWith([&] { return fileWritten(QStringLiteral("master.txt"), file); }));
         MenuSet set = setOf({"M"});
-        (inText ? set.Menus[1].Items[1] : set.Menus[1].Descriptions[1][3]) = "say \"hi\"";
-        useSet(w.get(), set);
-        pressF11(w.get());
+        (inText ? set.menus[1].items[1] : set.menus[1].descriptions[1][3]) = "say \"hi\"";
+        useSet(w_.get(), set);
+        pressF11(w_.get());
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(answerer.shown.seen);
         QVERIFY(answerer.shown.text.contains(QStringLiteral("double quote")));
-        QCOMPARE(listTexts(es().MasterItemList), QStringList{QStringLiteral("old")});
+        QCOMPARE(listTexts(es().masterListBox), QStringList{QStringLiteral("old")});
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
     }
 
     void aMasterFileThatCannotBeWrittenKeepsTheListAndTellsTheUser()
     {
         const std::string file = masterLine("old");
-        QVERIFY(w.openWith([&] {
+        QVERIFY(w_.openWith([&] {
             return fileWritten(QStringLiteral("master.txt"), file) &&
                    QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner);
         }));
-        useSet(w.get(), setOf({"M"}));
-        pressF11(w.get());
+        useSet(w_.get(), setOf({"M"}));
+        pressF11(w_.get());
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(es().InsertMasterCmd, Qt::LeftButton);
+        QTest::mouseClick(es().toMasterButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.icon, QMessageBox::Warning);
         QVERIFY(answerer.shown.text.contains(QStringLiteral("master.txt")));
         // The new entry stays in the list; the file keeps its bytes.
-        QCOMPARE(listTexts(es().MasterItemList), (QStringList{QStringLiteral("M1"), QStringLiteral("old")}));
+        QCOMPARE(listTexts(es().masterListBox), (QStringList{QStringLiteral("M1"), QStringLiteral("old")}));
         QCOMPARE(test::readWorkFile(QStringLiteral("master.txt")), QByteArray::fromStdString(file));
         QFile::setPermissions(QStringLiteral("master.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }

@@ -120,7 +120,7 @@ private slots:
         const Variable v = readVariable(result);
         QCOMPARE(int(v.model), model);
         QCOMPARE(v.name, QStringLiteral("worked"));
-        QVERIFY(v.data == TextProgramVariable(ProgramLines(set, static_cast<ToolbarKind>(kind))));
+        QVERIFY(v.data == textProgramVariable(programLines(set, static_cast<ToolbarKind>(kind))));
     }
 
     void offersTheSetsNameMadeValid_data()

@@ -40,12 +40,12 @@ namespace {
 MenuSet twoMenus()
 {
     MenuSet set;
-    set.Menus[1].Title = "Alg";
-    set.Menus[1].Items[1] = "x+y";
-    set.Menus[1].Descriptions[1][1] = "a+b";
-    set.Menus[2].Title = "Trig";
-    set.Menus[2].Items[1] = "sin";
-    set.MenuCount = 2;
+    set.menus[1].title = "Alg";
+    set.menus[1].items[1] = "x+y";
+    set.menus[1].descriptions[1][1] = "a+b";
+    set.menus[2].title = "Trig";
+    set.menus[2].items[1] = "sin";
+    set.menuCount = 2;
     return set;
 }
 
@@ -103,39 +103,39 @@ private slots:
         OpenFileWindow* open = files_->openFileWindow();
         QVERIFY(open->isVisible());
         QCOMPARE(open->windowTitle(), QStringLiteral("Open File"));
-        QCOMPARE(names(open->FileListing), (QStringList{"a.b.dat", "A.dat", "b.dat"}));
-        QVERIFY(open->FileListing->selectedItems().isEmpty());
+        QCOMPARE(names(open->fileListing), (QStringList{"a.b.dat", "A.dat", "b.dat"}));
+        QVERIFY(open->fileListing->selectedItems().isEmpty());
     }
 
     void openAndDeleteWithoutSelectionDoNothing()
     {
-        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), writeMenuSet(twoMenus()));
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
         BoxAnswerer answerer(QMessageBox::Yes);
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
-        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
+        QTest::mouseClick(open->deleteButton, Qt::LeftButton);
         // A message box would have run inside the click, answered there.
         QVERIFY(!answerer.shown.seen);
         QVERIFY(open->isVisible());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(QFile::exists(QStringLiteral("a.dat")));
-        QCOMPARE(main_->state().Set.MenuCount, 0);
+        QCOMPARE(main_->state().set.menuCount, 0);
     }
 
     void deleteAskedAndAnsweredNoThenYes()
     {
-        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), writeMenuSet(twoMenus()));
         test::writeWorkFile(QStringLiteral("b.dat"), "");
         entryOf(main_, "SaveAsMenu")->trigger();
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("a.dat"));
-        QCOMPARE(main_->state().CurrentFile, std::string("a.dat"));
+        select(open->fileListing, QStringLiteral("a.dat"));
+        QCOMPARE(main_->state().currentFile, std::string("a.dat"));
 
         {
             BoxAnswerer no(QMessageBox::No);
-            QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+            QTest::mouseClick(open->deleteButton, Qt::LeftButton);
             QVERIFY(no.shown.seen);
             QCOMPARE(no.shown.title, QStringLiteral("Verify Delete"));
             QVERIFY(no.shown.text.startsWith(QStringLiteral("Are you sure you sure you want to delete the file ?")));
@@ -143,50 +143,50 @@ private slots:
             QCOMPARE(no.shown.defaultButton, QMessageBox::No);
         }
         QVERIFY(QFile::exists(QStringLiteral("a.dat")));
-        QCOMPARE(SelectedFileName(open->FileListing), QStringLiteral("a.dat"));
+        QCOMPARE(selectedFileName(open->fileListing), QStringLiteral("a.dat"));
 
         {
             BoxAnswerer yes(QMessageBox::Yes);
-            QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+            QTest::mouseClick(open->deleteButton, Qt::LeftButton);
             QCOMPARE(yes.shown.title, QStringLiteral("Verify Delete"));
         }
         QVERIFY(!QFile::exists(QStringLiteral("a.dat")));
-        QCOMPARE(names(open->FileListing), QStringList{"b.dat"});
-        QCOMPARE(names(files_->saveAsWindow()->FileListing), QStringList{"b.dat"});
-        QVERIFY(main_->state().CurrentFile.empty());
+        QCOMPARE(names(open->fileListing), QStringList{"b.dat"});
+        QCOMPARE(names(files_->saveAsWindow()->fileListing), QStringList{"b.dat"});
+        QVERIFY(main_->state().currentFile.empty());
         QVERIFY(open->isVisible());
 
         // Open without a new selection does nothing.
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(open->isVisible());
     }
 
     void openingLoadsTheSetAndProposesItsName()
     {
-        test::writeWorkFile(QStringLiteral("a.b.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.b.dat"), writeMenuSet(twoMenus()));
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("a.b.dat"));
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        select(open->fileListing, QStringLiteral("a.b.dat"));
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
 
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.b.dat"));
         QVERIFY(!open->isVisible());
-        QVERIFY(open->FileListing->selectedItems().isEmpty());
-        QVERIFY(main_->state().CurrentFile.empty());
-        QCOMPARE(main_->state().Set.MenuCount, 2);
-        QCOMPARE(main_->state().Set.CurrentMenu, 1);
+        QVERIFY(open->fileListing->selectedItems().isEmpty());
+        QVERIFY(main_->state().currentFile.empty());
+        QCOMPARE(main_->state().set.menuCount, 2);
+        QCOMPARE(main_->state().set.currentMenu, 1);
         QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Alg"));
         QCOMPARE(itemBox(main_, 1)->text(), QStringLiteral("x+y"));
         QCOMPARE(descriptionBox(main_, 1)->text(), QStringLiteral("a+b"));
-        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(twoMenus()));
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), generateZentabMatrix(twoMenus()));
 
         SaveAsWindow* save = files_->saveAsWindow();
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("a"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("a"));
         // Save As then writes a.dat, the same set.
         entryOf(main_, "SaveAsMenu")->trigger();
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
-        QCOMPARE(test::readWorkFile(QStringLiteral("a.dat")), QByteArray::fromStdString(WriteMenuSet(twoMenus())));
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
+        QCOMPARE(test::readWorkFile(QStringLiteral("a.dat")), QByteArray::fromStdString(writeMenuSet(twoMenus())));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
     }
 
@@ -195,21 +195,21 @@ private slots:
         // Written by another tool: longer than the boxes take, every byte
         // but the quote, CR and LF.
         MenuSet set;
-        set.MenuCount = 1;
+        set.menuCount = 1;
         for (int b = 0; b < 256; ++b)
             if (b != '"' && b != '\r' && b != '\n')
-                set.Menus[1].Title += static_cast<char>(b);
-        set.Menus[1].Items[1] = std::string(60, 'i');
-        set.Menus[1].Descriptions[1][1] = std::string(70, 'd');
-        test::writeWorkFile(QStringLiteral("long.dat"), WriteMenuSet(set));
+                set.menus[1].title += static_cast<char>(b);
+        set.menus[1].items[1] = std::string(60, 'i');
+        set.menus[1].descriptions[1][1] = std::string(70, 'd');
+        test::writeWorkFile(QStringLiteral("long.dat"), writeMenuSet(set));
 
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("long.dat"));
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        select(open->fileListing, QStringLiteral("long.dat"));
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
         entryOf(main_, "SaveAsMenu")->trigger();
-        QTest::mouseClick(files_->saveAsWindow()->Command1, Qt::LeftButton);
-        QCOMPARE(test::readWorkFile(QStringLiteral("long.dat")), QByteArray::fromStdString(WriteMenuSet(set)));
+        QTest::mouseClick(files_->saveAsWindow()->saveButton, Qt::LeftButton);
+        QCOMPARE(test::readWorkFile(QStringLiteral("long.dat")), QByteArray::fromStdString(writeMenuSet(set)));
 
         // Such a text takes no more typing, from the first key on.
         main_->activateWindow();
@@ -233,15 +233,15 @@ private slots:
     void enterOrADoubleClickOnANameOpensIt()
     {
         QFETCH(bool, byKeys);
-        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), writeMenuSet(twoMenus()));
         test::writeWorkFile(QStringLiteral("b.dat"), "");
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        QListWidget* list = open->FileListing;
+        QListWidget* list = open->fileListing;
         if (byKeys) {
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Down);  // the first name
-            QCOMPARE(SelectedFileName(list), QStringLiteral("a.dat"));
+            QCOMPARE(selectedFileName(list), QStringLiteral("a.dat"));
             QTest::keyClick(list, Qt::Key_Return);
         } else {
             const QPoint at = list->visualItemRect(list->item(0)).center();
@@ -250,23 +250,23 @@ private slots:
         }
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - a.dat"));
         QVERIFY(!open->isVisible());
-        QCOMPARE(main_->state().Set.MenuCount, 2);
+        QCOMPARE(main_->state().set.menuCount, 2);
         QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Alg"));
     }
 
     void loadingAMissingOrDamagedFileGivesAnEmptySetQuietly()
     {
-        test::writeWorkFile(QStringLiteral("gone.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("gone.dat"), writeMenuSet(twoMenus()));
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("gone.dat"));
+        select(open->fileListing, QStringLiteral("gone.dat"));
         QFile::remove(QStringLiteral("gone.dat"));
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
         QVERIFY(!answerer.shown.seen);
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - gone.dat"));
-        QCOMPARE(main_->state().Set.MenuCount, 0);
-        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), GenerateZentabMatrix(MenuSet{}));
+        QCOMPARE(main_->state().set.menuCount, 0);
+        QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), generateZentabMatrix(MenuSet{}));
     }
 
     void savingCutsTheNameAndWritesTheSet()
@@ -277,27 +277,27 @@ private slots:
         SaveAsWindow* save = files_->saveAsWindow();
         QCOMPARE(save->windowTitle(), QStringLiteral("Save As"));
         QVERIFY(QTest::qWaitForWindowActive(save));
-        QCOMPARE(QApplication::focusWidget(), save->FileNameTxt);
-        QTest::keyClicks(save->FileNameTxt, QStringLiteral("abc.txt"));
-        QTest::keyClick(save->FileNameTxt, Qt::Key_Return);  // Enter saves
+        QCOMPARE(QApplication::focusWidget(), save->fileNameBox);
+        QTest::keyClicks(save->fileNameBox, QStringLiteral("abc.txt"));
+        QTest::keyClick(save->fileNameBox, Qt::Key_Return);  // Enter saves
 
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("abc"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("abc"));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - abc.dat"));
         QVERIFY(!save->isVisible());
         QVERIFY(!QFile::exists(QStringLiteral("abc.txt")));
         // The boxes were stored first: the item typed but not yet left is saved.
         MenuSet expected;
-        expected.MenuCount = 1;
-        expected.Menus[1].Title = "Calc";
-        expected.Menus[1].Items[1] = "\xBD(";
-        QCOMPARE(test::readWorkFile(QStringLiteral("abc.dat")), QByteArray::fromStdString(WriteMenuSet(expected)));
-        QCOMPARE(names(save->FileListing), QStringList{"abc.dat"});
+        expected.menuCount = 1;
+        expected.menus[1].title = "Calc";
+        expected.menus[1].items[1] = "\xBD(";
+        QCOMPARE(test::readWorkFile(QStringLiteral("abc.dat")), QByteArray::fromStdString(writeMenuSet(expected)));
+        QCOMPARE(names(save->fileListing), QStringList{"abc.dat"});
 
         // Saving again replaces the file without a question.
         nameFirstMenu(QStringLiteral("Calculus"));
         entryOf(main_, "SaveAsMenu")->trigger();
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(!answerer.shown.seen);
         QVERIFY(test::readWorkFile(QStringLiteral("abc.dat")).startsWith("\"Calculus\"\r\n"));
     }
@@ -317,13 +317,13 @@ private slots:
         QTest::keyClick(descriptionBox(main_, 1), Qt::Key_F4);  // File > Save As from the box
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
-        save->FileNameTxt->setText(QStringLiteral("typed"));
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        save->fileNameBox->setText(QStringLiteral("typed"));
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
 
         MenuSet back;
-        QVERIFY(ReadMenuSetFile("typed.dat", back));
-        QCOMPARE(back.Menus[1].Items[1], std::string("sin"));
-        QCOMPARE(back.Menus[1].Descriptions[1][1], std::string("sin(x)"));
+        QVERIFY(readMenuSetFile("typed.dat", back));
+        QCOMPARE(back.menus[1].items[1], std::string("sin"));
+        QCOMPARE(back.menus[1].descriptions[1][1], std::string("sin(x)"));
     }
 
     // Writing nothing is told: the caption keeps its name and the window
@@ -333,9 +333,9 @@ private slots:
         main_->setWindowTitle(QStringLiteral("Barwright - before.dat"));
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        save->FileNameTxt->setText(QStringLiteral("empty"));
+        save->fileNameBox->setText(QStringLiteral("empty"));
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.text, QStringLiteral("Nothing was saved: menu 1 has no name."));
         QVERIFY(!QFile::exists(QStringLiteral("empty.dat")));
@@ -353,14 +353,14 @@ private slots:
         QTest::keyClick(menuNameBox(main_), Qt::Key_F4);
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
-        save->FileNameTxt->setText(QStringLiteral("fresh"));
+        save->fileNameBox->setText(QStringLiteral("fresh"));
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(!answerer.shown.seen);
         MenuSet back;
-        QVERIFY(ReadMenuSetFile("fresh.dat", back));
-        QCOMPARE(back.MenuCount, 1);
-        QCOMPARE(back.Menus[1].Title, std::string("Fresh"));
+        QVERIFY(readMenuSetFile("fresh.dat", back));
+        QCOMPARE(back.menuCount, 1);
+        QCOMPARE(back.menus[1].title, std::string("Fresh"));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - fresh.dat"));
         QVERIFY(!save->isVisible());
     }
@@ -370,7 +370,7 @@ private slots:
         nameFirstMenu(QStringLiteral("M"));
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
         QVERIFY(save->isVisible());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -382,25 +382,25 @@ private slots:
         entryOf(main_, "OpenFileMenu")->trigger();
         test::writeWorkFile(QStringLiteral("other.dat"), "");
         SaveAsWindow* save = files_->saveAsWindow();
-        QVERIFY(names(save->FileListing).isEmpty());
+        QVERIFY(names(save->fileListing).isEmpty());
         entryOf(main_, "OpenFileMenu")->trigger();
-        QCOMPARE(names(files_->openFileWindow()->FileListing), QStringList{"other.dat"});
-        QVERIFY(names(save->FileListing).isEmpty());
+        QCOMPARE(names(files_->openFileWindow()->fileListing), QStringList{"other.dat"});
+        QVERIFY(names(save->fileListing).isEmpty());
 
         nameFirstMenu(QStringLiteral("M"));
-        save->FileNameTxt->setText(QStringLiteral("mine"));
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
-        QCOMPARE(names(save->FileListing), (QStringList{"mine.dat", "other.dat"}));
+        save->fileNameBox->setText(QStringLiteral("mine"));
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
+        QCOMPARE(names(save->fileListing), (QStringList{"mine.dat", "other.dat"}));
 
         // Both windows at once: selecting in the Save As list changes neither
         // the name box nor what Open acts on.
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("other.dat"));
+        select(open->fileListing, QStringLiteral("other.dat"));
         entryOf(main_, "SaveAsMenu")->trigger();
-        select(save->FileListing, QStringLiteral("mine.dat"));
-        QCOMPARE(main_->state().CurrentFile, std::string("other.dat"));
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("mine"));
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        select(save->fileListing, QStringLiteral("mine.dat"));
+        QCOMPARE(main_->state().currentFile, std::string("other.dat"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("mine"));
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - other.dat"));
     }
 
@@ -419,9 +419,9 @@ private slots:
         nameFirstMenu(QStringLiteral("M"));
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        save->FileNameTxt->setText(typed);
+        save->fileNameBox->setText(typed);
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
 
         if (typed.startsWith(QLatin1String(".."))) {
             // "../x" is cut before its first "." to nothing: refused as any
@@ -430,7 +430,7 @@ private slots:
             QVERIFY2(answerer.shown.text.contains(QStringLiteral("no name before its first")),
                      qPrintable(answerer.shown.text));
             QVERIFY(!QFile::exists(QStringLiteral(".dat")));
-            QCOMPARE(save->FileNameTxt->text(), typed);
+            QCOMPARE(save->fileNameBox->text(), typed);
             return;
         }
         QVERIFY(answerer.shown.seen);
@@ -451,9 +451,9 @@ private slots:
         itemBox(main_, 1)->setText(QStringLiteral("me"));
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        save->FileNameTxt->setText(QStringLiteral("blocked"));
+        save->fileNameBox->setText(QStringLiteral("blocked"));
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
 
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.icon, QMessageBox::Warning);
@@ -463,8 +463,8 @@ private slots:
         QVERIFY2(reason.size() > 2, qPrintable(answerer.shown.text));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(save->isVisible());
-        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
-        QCOMPARE(main_->state().Set.Menus[1].Items[1], std::string("me"));
+        QCOMPARE(main_->state().set.menus[1].title, std::string("Keep"));
+        QCOMPARE(main_->state().set.menus[1].items[1], std::string("me"));
         QVERIFY(QFileInfo(QStringLiteral("blocked.dat")).isDir());
         // No temporary file is left behind.
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -473,41 +473,41 @@ private slots:
 #ifdef Q_OS_UNIX
     void onlyRegularFilesAreListedAndOpened()
     {
-        test::writeWorkFile(QStringLiteral("real.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("real.dat"), writeMenuSet(twoMenus()));
         QVERIFY(QFile::link(QStringLiteral("real.dat"), QStringLiteral("linked.dat")));
         QVERIFY(QFile::link(QStringLiteral("/dev/tty"), QStringLiteral("terminal.dat")));
         QCOMPARE(::mkfifo("pipe.dat", 0600), 0);
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        QCOMPARE(names(open->FileListing), (QStringList{"linked.dat", "real.dat"}));
+        QCOMPARE(names(open->fileListing), (QStringList{"linked.dat", "real.dat"}));
 
         // The link to a regular file opens as the file.
-        select(open->FileListing, QStringLiteral("linked.dat"));
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
-        QCOMPARE(main_->state().Set.MenuCount, 2);
+        select(open->fileListing, QStringLiteral("linked.dat"));
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
+        QCOMPARE(main_->state().set.menuCount, 2);
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - linked.dat"));
     }
 
     void aListedNameThatBecameAPipeIsRefusedAndTheSetKept()
     {
-        test::writeWorkFile(QStringLiteral("a.dat"), WriteMenuSet(twoMenus()));
+        test::writeWorkFile(QStringLiteral("a.dat"), writeMenuSet(twoMenus()));
         nameFirstMenu(QStringLiteral("Unsaved"));
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("a.dat"));
+        select(open->fileListing, QStringLiteral("a.dat"));
         // Another program puts a pipe in its place; opening must not wait.
         QVERIFY(QFile::remove(QStringLiteral("a.dat")));
         QCOMPARE(::mkfifo("a.dat", 0600), 0);
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
 
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.text, QStringLiteral("Could not open \"a.dat\": it is a pipe, not a file."));
-        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Unsaved"));
+        QCOMPARE(main_->state().set.menus[1].title, std::string("Unsaved"));
         QCOMPARE(menuNameBox(main_)->text(), QStringLiteral("Unsaved"));
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright"));
         QVERIFY(open->isVisible());
-        QCOMPARE(names(open->FileListing), QStringList());
+        QCOMPARE(names(open->fileListing), QStringList());
     }
 #endif
 
@@ -517,19 +517,19 @@ private slots:
         nameFirstMenu(QStringLiteral("Keep"));
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        save->FileNameTxt->setText(QStringLiteral("full"));
+        save->fileNameBox->setText(QStringLiteral("full"));
         // The disk fills up while the bytes go out.
-        const FileWriteStep previous = ReplaceFileWriteStep([](std::FILE*, std::string_view) { return ENOSPC; });
+        const FileWriteStep previous = replaceFileWriteStep([](std::FILE*, std::string_view) { return ENOSPC; });
         BoxAnswerer answerer(QMessageBox::Ok);
-        QTest::mouseClick(save->Command1, Qt::LeftButton);
-        ReplaceFileWriteStep(previous);
+        QTest::mouseClick(save->saveButton, Qt::LeftButton);
+        replaceFileWriteStep(previous);
 
         QVERIFY(answerer.shown.seen);
         QCOMPARE(answerer.shown.text,
                  QStringLiteral("Could not save the menu set to \"full.dat\": No space left on device."));
         QCOMPARE(test::readWorkFile(QStringLiteral("full.dat")), QByteArray("old"));
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("full.dat")});
-        QCOMPARE(main_->state().Set.Menus[1].Title, std::string("Keep"));
+        QCOMPARE(main_->state().set.menus[1].title, std::string("Keep"));
         QVERIFY(save->isVisible());
     }
 
@@ -538,41 +538,41 @@ private slots:
         test::writeWorkFile(QStringLiteral("a.dat"), "");
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("a.dat"));
+        select(open->fileListing, QStringLiteral("a.dat"));
         QFile::remove(QStringLiteral("a.dat"));  // gone meanwhile
         BoxAnswerer answerer(QMessageBox::Yes);  // Yes to the question, then OK
-        QTest::mouseClick(open->DeleteFileCmd, Qt::LeftButton);
+        QTest::mouseClick(open->deleteButton, Qt::LeftButton);
         QCOMPARE(answerer.all.size(), std::size_t(2));
         QCOMPARE(answerer.all[0].title, QStringLiteral("Verify Delete"));
         const Shown& failure = answerer.all[1];
         QVERIFY(failure.text.contains(QStringLiteral("\"a.dat\"")));
         QVERIFY(failure.text.contains(QStringLiteral("gone")));
-        QVERIFY(main_->state().CurrentFile.empty());
-        QVERIFY(names(open->FileListing).isEmpty());
+        QVERIFY(main_->state().currentFile.empty());
+        QVERIFY(names(open->fileListing).isEmpty());
     }
 
     void windowsKeepTheirStateWhenHiddenAndStartFreshWhenClosed()
     {
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
-        save->FileNameTxt->setText(QStringLiteral("kept"));
-        QTest::mouseClick(save->ExitLoad, Qt::LeftButton);
+        save->fileNameBox->setText(QStringLiteral("kept"));
+        QTest::mouseClick(save->cancelButton, Qt::LeftButton);
         QVERIFY(!save->isVisible());
         entryOf(main_, "SaveAsMenu")->trigger();
         QCOMPARE(files_->saveAsWindow(), save);
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("kept"));
 
         // File > New empties the name box.
         entryOf(main_, "NewMenubar")->trigger();
-        QCOMPARE(save->FileNameTxt->text(), QString());
+        QCOMPARE(save->fileNameBox->text(), QString());
 
         // The close box discards the window; the next one starts empty.
-        save->FileNameTxt->setText(QStringLiteral("dropped"));
+        save->fileNameBox->setText(QStringLiteral("dropped"));
         QPointer<SaveAsWindow> old = save;
         save->close();
         QTRY_VERIFY(old.isNull());
         entryOf(main_, "SaveAsMenu")->trigger();
-        QCOMPARE(files_->saveAsWindow()->FileNameTxt->text(), QString());
+        QCOMPARE(files_->saveAsWindow()->fileNameBox->text(), QString());
 
         // Closing the main window closes both file windows.
         entryOf(main_, "OpenFileMenu")->trigger();
@@ -587,13 +587,13 @@ private slots:
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = files_->saveAsWindow();
         QVERIFY(save->isVisible());
-        QTest::keyClicks(save->FileNameTxt, QStringLiteral("kept"));
-        QTest::keyClick(save->FileNameTxt, Qt::Key_Escape);
+        QTest::keyClicks(save->fileNameBox, QStringLiteral("kept"));
+        QTest::keyClick(save->fileNameBox, Qt::Key_Escape);
         QVERIFY(!save->isVisible());
         QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
         entryOf(main_, "SaveAsMenu")->trigger();
         QCOMPARE(files_->saveAsWindow(), save);
-        QCOMPARE(save->FileNameTxt->text(), QStringLiteral("kept"));
+        QCOMPARE(save->fileNameBox->text(), QStringLiteral("kept"));
     }
 
     void cancelKeepsTheOpenSelection()
@@ -601,10 +601,10 @@ private slots:
         test::writeWorkFile(QStringLiteral("a.dat"), "");
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = files_->openFileWindow();
-        select(open->FileListing, QStringLiteral("a.dat"));
-        QTest::mouseClick(open->ExitLoad, Qt::LeftButton);
+        select(open->fileListing, QStringLiteral("a.dat"));
+        QTest::mouseClick(open->cancelButton, Qt::LeftButton);
         QVERIFY(!open->isVisible());
-        QCOMPARE(SelectedFileName(open->FileListing), QStringLiteral("a.dat"));
+        QCOMPARE(selectedFileName(open->fileListing), QStringLiteral("a.dat"));
     }
 };
 

@@ -39,16 +39,16 @@ class MainFormCommands : public QObject {
     Q_OBJECT
 
 private:
-    StartedProgram w;
+    StartedProgram w_;
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init()
     {
-        QVERIFY(w.open());
+        QVERIFY(w_.open());
     }
-    void cleanup() { w.reset(); }
+    void cleanup() { w_.reset(); }
 
     // ---- the screen ----
 
@@ -79,10 +79,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, caption);
-        auto* c = w->findChild<QWidget*>(name);
+        auto* c = w_->findChild<QWidget*>(name);
         QVERIFY(c);
-        QCOMPARE(c->parentWidget(), w->centralWidget());
-        QCOMPARE(c->geometry(), w->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(c->parentWidget(), w_->centralWidget());
+        QCOMPARE(c->geometry(), w_->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(c))
             text = b->text();
@@ -99,27 +99,27 @@ private slots:
 
     void thePanelHoldsItsRowsInPanelPlaces()
     {
-        const QPoint origin = w->twipsRect(3960, 600, 0, 0).topLeft();
-        QCOMPARE(descriptionBox(w, 1)->geometry().translated(origin), w->twipsRect(3960, 960, 5055, 285));
-        QCOMPARE(descriptionBox(w, 2)->geometry().translated(origin), w->twipsRect(3960, 1320, 5055, 285));
-        QCOMPARE(descriptionBox(w, 8)->geometry().translated(origin), w->twipsRect(3960, 2760, 5055, 285));
-        QCOMPARE(control<QLineEdit>(w, "Text6")->text(), QStringLiteral("1st description is for equation"));
-        QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QStringLiteral("Descriptions - 8 descriptions per title"));
-        QCOMPARE(textColour(control<QLineEdit>(w, "Text6")), kRed);
-        QCOMPARE(textColour(promptLine(w)), kRed);
-        QVERIFY(promptLine(w)->font().bold());
-        QVERIFY(control<QLineEdit>(w, "Text6")->isReadOnly() && control<QLineEdit>(w, "Text1")->isReadOnly());
-        QVERIFY(descriptionBox(w, 1)->palette().color(QPalette::Base) !=
-                descriptionBox(w, 2)->palette().color(QPalette::Base));
+        const QPoint origin = w_->twipsRect(3960, 600, 0, 0).topLeft();
+        QCOMPARE(descriptionBox(w_, 1)->geometry().translated(origin), w_->twipsRect(3960, 960, 5055, 285));
+        QCOMPARE(descriptionBox(w_, 2)->geometry().translated(origin), w_->twipsRect(3960, 1320, 5055, 285));
+        QCOMPARE(descriptionBox(w_, 8)->geometry().translated(origin), w_->twipsRect(3960, 2760, 5055, 285));
+        QCOMPARE(control<QLineEdit>(w_, "Text6")->text(), QStringLiteral("1st description is for equation"));
+        QCOMPARE(control<QLineEdit>(w_, "Text1")->text(), QStringLiteral("Descriptions - 8 descriptions per title"));
+        QCOMPARE(textColour(control<QLineEdit>(w_, "Text6")), kRed);
+        QCOMPARE(textColour(promptLine(w_)), kRed);
+        QVERIFY(promptLine(w_)->font().bold());
+        QVERIFY(control<QLineEdit>(w_, "Text6")->isReadOnly() && control<QLineEdit>(w_, "Text1")->isReadOnly());
+        QVERIFY(descriptionBox(w_, 1)->palette().color(QPalette::Base) !=
+                descriptionBox(w_, 2)->palette().color(QPalette::Base));
     }
 
     void theWindowIsNineThousandTwipsWide()
     {
         // 9210 x 6210 twips of screen below the menu bar.
-        QCOMPARE(w->centralWidget()->size(), w->twipsRect(0, 0, 9210, 6210).size());
-        QCOMPARE(w->height(), w->centralWidget()->height() + w->menuBar()->height());
-        QCOMPARE(w->twipsRect(1440, 720, 2880, 1440),
-                 QRect(w->logicalDpiX(), w->logicalDpiY() / 2, 2 * w->logicalDpiX(), w->logicalDpiY()));
+        QCOMPARE(w_->centralWidget()->size(), w_->twipsRect(0, 0, 9210, 6210).size());
+        QCOMPARE(w_->height(), w_->centralWidget()->height() + w_->menuBar()->height());
+        QCOMPARE(w_->twipsRect(1440, 720, 2880, 1440),
+                 QRect(w_->logicalDpiX(), w_->logicalDpiY() / 2, 2 * w_->logicalDpiX(), w_->logicalDpiY()));
     }
 
     void tooltips_data()
@@ -149,7 +149,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, tooltip);
-        auto* c = w->findChild<QWidget*>(name);
+        auto* c = w_->findChild<QWidget*>(name);
         QVERIFY(c);
         QCOMPARE(c->toolTip(), tooltip);
     }
@@ -167,11 +167,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, limit);
-        auto* box = w->findChild<QLineEdit*>(name);
+        auto* box = w_->findChild<QLineEdit*>(name);
         QVERIFY(box);
         QString wide;  // a glyph of two UTF-16 units
         for (int b = 0x80; b <= 0xFF && wide.isEmpty(); ++b)
-            if (CalcGlyph(static_cast<unsigned char>(b)).size() == 2)
+            if (calcGlyph(static_cast<unsigned char>(b)).size() == 2)
                 wide = toGlyphs(std::string(1, static_cast<char>(b)));
         QVERIFY(!wide.isEmpty());
 
@@ -189,22 +189,22 @@ private slots:
     void boxesShowAndStoreCalculatorBytes()
     {
         // 0x80 is alpha and 0xA8 the square root on the calculator.
-        enter(menuNameBox(w), toGlyphs("\x80"));
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1"));
-        enter(itemBox(w, 1), QStringLiteral("\u221A(x)"));
-        clickInto(itemBox(w, 2));
-        QCOMPARE(w->state().Set.Menus[1].Title, "\x80");
-        QCOMPARE(w->state().Set.Menus[1].Items[1], "\xA8(x)");
+        enter(menuNameBox(w_), toGlyphs("\x80"));
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("\u03B1"));
+        enter(itemBox(w_, 1), QStringLiteral("\u221A(x)"));
+        clickInto(itemBox(w_, 2));
+        QCOMPARE(w_->state().set.menus[1].title, "\x80");
+        QCOMPARE(w_->state().set.menus[1].items[1], "\xA8(x)");
 
-        w->state().Set.Menus[2].Title = "\x80\xA8";
-        w->state().Set.Menus[2].Descriptions[1][3] = "\xBB";
-        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1\u221A"));
-        QCOMPARE(descriptionBox(w, 3)->text(), toGlyphs("\xBB"));
+        w_->state().set.menus[2].title = "\x80\xA8";
+        w_->state().set.menus[2].descriptions[1][3] = "\xBB";
+        QTest::mouseClick(nextMenuButton(w_), Qt::LeftButton);
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("\u03B1\u221A"));
+        QCOMPARE(descriptionBox(w_, 3)->text(), toGlyphs("\xBB"));
         // A character the calculator has no byte for is refused.
-        menuNameBox(w)->setFocus();
-        menuNameBox(w)->insert(QStringLiteral("\u4E00"));
-        QCOMPARE(menuNameBox(w)->text(), QStringLiteral("\u03B1\u221A"));
+        menuNameBox(w_)->setFocus();
+        menuNameBox(w_)->insert(QStringLiteral("\u4E00"));
+        QCOMPARE(menuNameBox(w_)->text(), QStringLiteral("\u03B1\u221A"));
     }
 
     // Backspace and Delete take one calculator character, also one whose
@@ -240,9 +240,9 @@ private slots:
         QFETCH(int, cursorBytes);
         QFETCH(int, key);
         QFETCH(QByteArray, left);
-        clickInto(menuNameBox(w));
-        QTest::keyClicks(menuNameBox(w), QStringLiteral("M"));
-        QLineEdit* box = itemBox(w, 1);
+        clickInto(menuNameBox(w_));
+        QTest::keyClicks(menuNameBox(w_), QStringLiteral("M"));
+        QLineEdit* box = itemBox(w_, 1);
         clickInto(box);
         box->insert(toGlyphs(bytes.toStdString()));
         box->setCursorPosition(toGlyphs(bytes.left(cursorBytes).toStdString()).size());
@@ -258,9 +258,9 @@ private slots:
     // be typed or pasted between its two halves.
     void theCursorNeverStandsInsideACharacter()
     {
-        clickInto(menuNameBox(w));
-        QTest::keyClicks(menuNameBox(w), QStringLiteral("M"));
-        QLineEdit* box = itemBox(w, 1);
+        clickInto(menuNameBox(w_));
+        QTest::keyClicks(menuNameBox(w_), QStringLiteral("M"));
+        QLineEdit* box = itemBox(w_, 1);
         clickInto(box);
         box->insert(toGlyphs("sin\xB4("));
         QCOMPARE(box->text(), QStringLiteral("sin\u207B\u00B9("));
@@ -328,17 +328,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, shortcut);
-        auto* m = w->findChild<QMenu*>(menu);
-        auto* a = w->findChild<QAction*>(name);
+        auto* m = w_->findChild<QMenu*>(menu);
+        auto* a = w_->findChild<QAction*>(name);
         QVERIFY(m && a);
         QVERIFY(m->actions().contains(a));
-        QVERIFY(w->menuBar()->actions().contains(m->menuAction()));
+        QVERIFY(w_->menuBar()->actions().contains(m->menuAction()));
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->shortcut(), shortcut);
         // Every entry starts enabled but the two the screen's height decides.
-        const StartupEntries entries = startupEntriesHere(w.get());
-        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.ViewDescriptions
-                             : name == QLatin1String("ToggleAllTools") ? entries.ToggleAllTools
+        const StartupEntries entries = startupEntriesHere(w_.get());
+        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.viewDescriptions
+                             : name == QLatin1String("ToggleAllTools") ? entries.toggleAllTools
                                                                        : true;
         QCOMPARE(a->isEnabled(), enabled);
     }
@@ -370,12 +370,12 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard);
         clipboard->setText(QStringLiteral("before"));
-        enableViewDescriptions(w.get());
-        enter(menuNameBox(w), QStringLiteral("Alg"));
-        enter(itemBox(w, 4), QStringLiteral("item"));
-        enter(descriptionBox(w, 2), QStringLiteral("description"));
+        enableViewDescriptions(w_.get());
+        enter(menuNameBox(w_), QStringLiteral("Alg"));
+        enter(itemBox(w_, 4), QStringLiteral("item"));
+        enter(descriptionBox(w_, 2), QStringLiteral("description"));
 
-        auto* target = w->findChild<QWidget*>(box);
+        auto* target = w_->findChild<QWidget*>(box);
         QVERIFY(target);
         target->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), target);
@@ -392,7 +392,7 @@ private slots:
         const QString textBefore = text();
         QCOMPARE(selected(), textBefore.left(2));
 
-        QSignalSpy fired(w->findChild<QAction*>(entry), &QAction::triggered);
+        QSignalSpy fired(w_->findChild<QAction*>(entry), &QAction::triggered);
         QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(fired.count(), 1);
         QCOMPARE(QApplication::focusWidget(), target);
@@ -413,24 +413,24 @@ private slots:
         QClipboard* clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard);
         clipboard->setText(QStringLiteral("pasted"));
-        auto* target = w->findChild<QWidget*>(box);
+        auto* target = w_->findChild<QWidget*>(box);
         target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        const QString text = box == QLatin1String("Title") ? menuNameBox(w)->text() : program(*w);
+        const QString text = box == QLatin1String("Title") ? menuNameBox(w_)->text() : program(*w_);
         QVERIFY2(text.contains(QStringLiteral("pasted")), qPrintable(text));
     }
 
     void viewDescriptionsBringsThePanelBack()
     {
-        enableViewDescriptions(w.get());
-        auto* other = new QWidget(w->centralWidget());
-        w->addPanel(other);
+        enableViewDescriptions(w_.get());
+        auto* other = new QWidget(w_->centralWidget());
+        w_->addPanel(other);
         QVERIFY(!other->isVisible());
-        w->showPanel(other);
+        w_->showPanel(other);
         QVERIFY(other->isVisible());
-        QVERIFY(!descriptionsPanel(w)->isVisible());
-        QTest::keyClick(menuNameBox(w), Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(descriptionsPanel(w)->isVisible());
+        QVERIFY(!descriptionsPanel(w_)->isVisible());
+        QTest::keyClick(menuNameBox(w_), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(descriptionsPanel(w_)->isVisible());
         QVERIFY(!other->isVisible());
     }
 
@@ -446,51 +446,51 @@ private slots:
     void anOptionButtonRebuildsAtOnce()
     {
         QFETCH(int, kind);
-        QTest::mouseClick(kindButton(w, kind), Qt::LeftButton);
-        QVERIFY(kindButton(w, kind)->isChecked());
-        QCOMPARE(int(w->state().Kind), kind);
-        QCOMPARE(program(*w), kEmptyPrograms[kind]);
+        QTest::mouseClick(kindButton(w_, kind), Qt::LeftButton);
+        QVERIFY(kindButton(w_, kind)->isChecked());
+        QCOMPARE(int(w_->state().kind), kind);
+        QCOMPARE(program(*w_), kEmptyPrograms[kind]);
 
         // A hand edit is replaced by the next click, even on the same button.
-        programBox(w)->setPlainText(QStringLiteral("edited"));
-        QTest::mouseClick(kindButton(w, kind), Qt::LeftButton);
-        QCOMPARE(program(*w), kEmptyPrograms[kind]);
+        programBox(w_)->setPlainText(QStringLiteral("edited"));
+        QTest::mouseClick(kindButton(w_, kind), Qt::LeftButton);
+        QCOMPARE(program(*w_), kEmptyPrograms[kind]);
     }
 
     // The arrow keys move between the option buttons and choose the kind.
     void arrowKeysChooseTheKind()
     {
-        enter(menuNameBox(w), QStringLiteral("Alg"));
-        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
-        const QString zentab = program(*w);
-        QTest::keyClick(kindButton(w, 0), Qt::Key_Right);
-        QVERIFY(kindButton(w, 1)->isChecked());
-        QCOMPARE(w->state().Kind, ToolbarKind::Standard);
-        QVERIFY(program(*w).startsWith(QStringLiteral(":():Prgm:Custom:")));
+        enter(menuNameBox(w_), QStringLiteral("Alg"));
+        QTest::mouseClick(kindButton(w_, 0), Qt::LeftButton);
+        const QString zentab = program(*w_);
+        QTest::keyClick(kindButton(w_, 0), Qt::Key_Right);
+        QVERIFY(kindButton(w_, 1)->isChecked());
+        QCOMPARE(w_->state().kind, ToolbarKind::Standard);
+        QVERIFY(program(*w_).startsWith(QStringLiteral(":():Prgm:Custom:")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QVERIFY(kindButton(w, 2)->isChecked());
-        QCOMPARE(w->state().Kind, ToolbarKind::Eqw);
+        QVERIFY(kindButton(w_, 2)->isChecked());
+        QCOMPARE(w_->state().kind, ToolbarKind::Eqw);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QVERIFY(kindButton(w, 0)->isChecked());
-        QCOMPARE(program(*w), zentab);
+        QVERIFY(kindButton(w_, 0)->isChecked());
+        QCOMPARE(program(*w_), zentab);
     }
 
     void switchingKindsRebuildsTheSameSet()
     {
-        enter(menuNameBox(w), QStringLiteral("Alg"));
-        enter(itemBox(w, 1), QStringLiteral("abcdefghijklmnopqrst"));  // 20 characters
-        enter(descriptionBox(w, 1), QStringLiteral("eq"));
-        clickInto(itemBox(w, 1));
-        QTest::mouseClick(kindButton(w, 2), Qt::LeftButton);
-        QVERIFY(program(*w).contains(QStringLiteral("Item\"abcdefghijklmnopqr\",a1:")));
-        QVERIFY(program(*w).contains(QStringLiteral("Lbl a1:ins(\"eq\"):return:")));
-        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
-        QCOMPARE(program(*w),
+        enter(menuNameBox(w_), QStringLiteral("Alg"));
+        enter(itemBox(w_, 1), QStringLiteral("abcdefghijklmnopqrst"));  // 20 characters
+        enter(descriptionBox(w_, 1), QStringLiteral("eq"));
+        clickInto(itemBox(w_, 1));
+        QTest::mouseClick(kindButton(w_, 2), Qt::LeftButton);
+        QVERIFY(program(*w_).contains(QStringLiteral("Item\"abcdefghijklmnopqr\",a1:")));
+        QVERIFY(program(*w_).contains(QStringLiteral("Lbl a1:ins(\"eq\"):return:")));
+        QTest::mouseClick(kindButton(w_, 1), Qt::LeftButton);
+        QCOMPARE(program(*w_),
                  QStringLiteral(":():Prgm:Custom:Title\"Alg\":Item\"abcdefghijklmnopqr\":EndCustm:CustmOn:EndPrgm"));
-        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
-        QVERIFY(program(*w).contains(toGlyphs("\"abcdefghijklmnopqrst\xA8" "eq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"")));
-        QVERIFY(kindButton(w, 0)->isChecked() && !kindButton(w, 1)->isChecked());
+        QTest::mouseClick(kindButton(w_, 0), Qt::LeftButton);
+        QVERIFY(program(*w_).contains(toGlyphs("\"abcdefghijklmnopqrst\xA8" "eq\xA8\xA8\xA8\xA8\xA8\xA8\xA8\"")));
+        QVERIFY(kindButton(w_, 0)->isChecked() && !kindButton(w_, 1)->isChecked());
     }
 
     // ---- the clipboard ----
@@ -510,32 +510,32 @@ private slots:
             if (byKey)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
             else
-                QTest::mouseClick(copyButton(w), Qt::LeftButton);
+                QTest::mouseClick(copyButton(w_), Qt::LeftButton);
         };
         clipboard->setText(QStringLiteral("old"));
         copy();
         QCOMPARE(clipboard->text(), QStringLiteral("No Menu Entered"));
 
         // alpha (0x80) travels as its byte: the euro sign in Windows-1252.
-        enter(menuNameBox(w), toGlyphs("\x80"));
-        enter(itemBox(w, 1), QStringLiteral("x"));
-        clickInto(itemBox(w, 2));
-        QTest::mouseClick(kindButton(w, 1), Qt::LeftButton);
+        enter(menuNameBox(w_), toGlyphs("\x80"));
+        enter(itemBox(w_, 1), QStringLiteral("x"));
+        clickInto(itemBox(w_, 2));
+        QTest::mouseClick(kindButton(w_, 1), Qt::LeftButton);
         copy();
         QCOMPARE(clipboard->text(),
                  QStringLiteral(":():Prgm:Custom:Title\"\u20AC\":Item\"x\":EndCustm:CustmOn:EndPrgm"));
-        QTest::mouseClick(kindButton(w, 0), Qt::LeftButton);
+        QTest::mouseClick(kindButton(w_, 0), Qt::LeftButton);
         copy();
         QVERIFY(clipboard->text().contains(QStringLiteral("\"x\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\u00A8\"")));
         QVERIFY(clipboard->text().contains(QStringLiteral("]\u00BBtemplib")));
 
         // A hand-edited box is copied as it stands.
-        programBox(w)->setFocus();
-        programBox(w)->selectAll();
-        programBox(w)->insertPlainText(QStringLiteral("by hand \u03B1"));
+        programBox(w_)->setFocus();
+        programBox(w_)->selectAll();
+        programBox(w_)->insertPlainText(QStringLiteral("by hand \u03B1"));
         copy();
         QCOMPARE(clipboard->text(), QStringLiteral("by hand \u20AC"));
-        QCOMPARE(program(*w), QStringLiteral("by hand \u03B1"));
+        QCOMPARE(program(*w_), QStringLiteral("by hand \u03B1"));
     }
 
     // Every byte a copy carries comes back as that byte when pasted into a
@@ -548,33 +548,33 @@ private slots:
         for (int b = 33; b <= 255; ++b) {
             const std::string byte(1, static_cast<char>(b));
             // Through the program box and Copy to Clipboard.
-            programBox(w)->setPlainText(toGlyphs("[" + byte + "]"));
-            QTest::keyClick(programBox(w), Qt::Key_F7);
+            programBox(w_)->setPlainText(toGlyphs("[" + byte + "]"));
+            QTest::keyClick(programBox(w_), Qt::Key_F7);
             QCOMPARE(clipboard->text(), toClipboardText("[" + byte + "]"));
             // Pasted into the name box, over what it holds; a double quote,
             // which would break the file and the program, is refused there.
-            menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-            menuNameBox(w)->setText(QStringLiteral("kept"));
-            menuNameBox(w)->selectAll();
-            QTest::keyClick(menuNameBox(w), Qt::Key_V, Qt::ControlModifier);
-            QVERIFY2(bytesOf(menuNameBox(w)) == (b == '"' ? std::string("kept") : "[" + byte + "]"),
+            menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+            menuNameBox(w_)->setText(QStringLiteral("kept"));
+            menuNameBox(w_)->selectAll();
+            QTest::keyClick(menuNameBox(w_), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(bytesOf(menuNameBox(w_)) == (b == '"' ? std::string("kept") : "[" + byte + "]"),
                      qPrintable(QString::number(b)));
             // Pasted into the program box.
-            programBox(w)->setFocus(Qt::OtherFocusReason);
-            programBox(w)->selectAll();
-            QTest::keyClick(programBox(w), Qt::Key_V, Qt::ControlModifier);
-            QVERIFY2(glyphsToBytes(program(*w)) == "[" + byte + "]", qPrintable(QString::number(b)));
+            programBox(w_)->setFocus(Qt::OtherFocusReason);
+            programBox(w_)->selectAll();
+            QTest::keyClick(programBox(w_), Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(glyphsToBytes(program(*w_)) == "[" + byte + "]", qPrintable(QString::number(b)));
         }
     }
 
     // The box's own context menu pastes the bytes too.
     void theContextMenuPastesTheBytes()
     {
-        CopyCalcBytes("\x85");
-        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-        const QPoint at(4, menuNameBox(w)->height() / 2);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, menuNameBox(w)->mapToGlobal(at));
-        QCoreApplication::sendEvent(menuNameBox(w), &event);
+        copyCalcBytes("\x85");
+        menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+        const QPoint at(4, menuNameBox(w_)->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, menuNameBox(w_)->mapToGlobal(at));
+        QCoreApplication::sendEvent(menuNameBox(w_), &event);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QAction* paste = nullptr;
@@ -584,7 +584,7 @@ private slots:
         QVERIFY(paste);
         paste->trigger();
         menu->close();
-        QCOMPARE(bytesOf(menuNameBox(w)), std::string("\x85"));
+        QCOMPARE(bytesOf(menuNameBox(w_)), std::string("\x85"));
     }
 
     // Text from another program has no bytes of ours: it is read as the
@@ -592,39 +592,39 @@ private slots:
     void plainTextFromElsewhereIsReadAsTyped()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("\u2026\u20AC"));
-        menuNameBox(w)->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(menuNameBox(w), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(bytesOf(menuNameBox(w)), std::string("\xA0\x80"));
+        menuNameBox(w_)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(menuNameBox(w_), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(bytesOf(menuNameBox(w_)), std::string("\xA0\x80"));
     }
 
     // ---- the program box ----
 
     void eachClickOnTheProgramBoxTogglesItsSize()
     {
-        const QRect normal = w->twipsRect(120, 4560, 8895, 1125);
-        const QRect enlarged = w->twipsRect(120, 100, 8895, 5585);
-        QCOMPARE(programBox(w)->geometry(), normal);
-        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);
-        QCOMPARE(programBox(w)->geometry(), enlarged);
-        QCOMPARE(w->centralWidget()->childAt(itemBox(w, 1)->geometry().center()), programBox(w)->viewport());
-        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QCOMPARE(programBox(w)->geometry(), normal);
-        QTest::mouseClick(programBox(w)->viewport(), Qt::LeftButton);
-        QCOMPARE(programBox(w)->geometry(), enlarged);
-        QTest::mouseClick(programBox(w)->viewport(), Qt::RightButton);
-        QCOMPARE(programBox(w)->geometry(), enlarged);
+        const QRect normal = w_->twipsRect(120, 4560, 8895, 1125);
+        const QRect enlarged = w_->twipsRect(120, 100, 8895, 5585);
+        QCOMPARE(programBox(w_)->geometry(), normal);
+        QTest::mouseClick(programBox(w_)->viewport(), Qt::LeftButton);
+        QCOMPARE(programBox(w_)->geometry(), enlarged);
+        QCOMPARE(w_->centralWidget()->childAt(itemBox(w_, 1)->geometry().center()), programBox(w_)->viewport());
+        QTest::mouseClick(programBox(w_)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(programBox(w_)->geometry(), normal);
+        QTest::mouseClick(programBox(w_)->viewport(), Qt::LeftButton);
+        QCOMPARE(programBox(w_)->geometry(), enlarged);
+        QTest::mouseClick(programBox(w_)->viewport(), Qt::RightButton);
+        QCOMPARE(programBox(w_)->geometry(), enlarged);
 
         // A double click: press, release, then a press that comes with a
         // double-click event, and a release. It toggles once.
-        QWidget* v = programBox(w)->viewport();
+        QWidget* v = programBox(w_)->viewport();
         QTest::mouseClick(v, Qt::LeftButton);
-        QCOMPARE(programBox(w)->geometry(), normal);
+        QCOMPARE(programBox(w_)->geometry(), normal);
         QTest::mousePress(v, Qt::LeftButton);
         QTest::mouseDClick(v, Qt::LeftButton);
         QTest::mouseRelease(v, Qt::LeftButton);
-        QCOMPARE(programBox(w)->geometry(), normal);
+        QCOMPARE(programBox(w_)->geometry(), normal);
         QTest::mouseClick(v, Qt::LeftButton);
-        QCOMPARE(programBox(w)->geometry(), enlarged);
+        QCOMPARE(programBox(w_)->geometry(), enlarged);
     }
 
     // ---- Linkscope ----
@@ -648,8 +648,8 @@ private slots:
             f.close();
             f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
-        w.app()->setLinkscopePath(path);
-        const QString message = messageFrom([&] { QTest::keyClick(menuNameBox(w), Qt::Key_F1); });
+        w_.app()->setLinkscopePath(path);
+        const QString message = messageFrom([&] { QTest::keyClick(menuNameBox(w_), Qt::Key_F1); });
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         // The path, then why it failed.
         const QString reason = message.section(QStringLiteral("\n\n"), -1);
@@ -657,10 +657,10 @@ private slots:
         QCOMPARE(reason.contains(QStringLiteral("does not exist")), !exists);
 
         // The window goes on working.
-        QVERIFY(w->isVisible());
-        enter(menuNameBox(w), QStringLiteral("Alg"));
-        QTest::mouseClick(nextMenuButton(w), Qt::LeftButton);
-        QCOMPARE(w->state().Set.CurrentMenu, 2);
+        QVERIFY(w_->isVisible());
+        enter(menuNameBox(w_), QStringLiteral("Alg"));
+        QTest::mouseClick(nextMenuButton(w_), Qt::LeftButton);
+        QCOMPARE(w_->state().set.currentMenu, 2);
     }
 
 #ifdef Q_OS_UNIX
@@ -675,8 +675,8 @@ private slots:
         f.write(QStringLiteral("#!/bin/sh\necho \"$#\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(marker).toUtf8());
         f.close();
         QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        w.app()->setLinkscopePath(path);
-        const QString message = messageFrom([&] { entryOf(w, "OnlineHelp")->trigger(); });
+        w_.app()->setLinkscopePath(path);
+        const QString message = messageFrom([&] { entryOf(w_, "OnlineHelp")->trigger(); });
         QCOMPARE(message, QString());
         QTRY_VERIFY(QFile::exists(marker));
         QFile ran(marker);

@@ -70,7 +70,7 @@ void clickRow(QListWidget* list, int row)
 // The clipboard as a paste would see it: the bytes, and the plain text.
 std::optional<std::string> clipboardBytes()
 {
-    return CalcBytesFrom(QGuiApplication::clipboard()->mimeData());
+    return calcBytesFrom(QGuiApplication::clipboard()->mimeData());
 }
 
 void markClipboard()
@@ -95,31 +95,31 @@ void press(QWidget* in, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 class PalettesTest : public QObject {
     Q_OBJECT
 
-    StartedProgram w;
+    StartedProgram w_;
 
-    Palettes& palettes() { return *w.palettes(); }
+    Palettes& palettes() { return *w_.palettes(); }
 
 private slots:
-    void cleanup() { w.reset(); }
+    void cleanup() { w_.reset(); }
 
     // ---- start-up ----
 
     void smallScreenUsesThePanels()
     {
-        QVERIFY(w.open(startOn(kSmall)));
+        QVERIFY(w_.open(startOn(kSmall)));
         QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
-        QVERIFY(descriptionsPanel(w)->isVisible());
-        QVERIFY(entryOf(w, "View_descr_menu")->isEnabled());
-        QVERIFY(!entryOf(w, "ToggleAllTools")->isEnabled());
-        QCOMPARE(shown(palettes().frameSymbol()->List1), (QStringList{"!", "\"", "Q"}));
-        QCOMPARE(shown(palettes().frameAllCommands()->List2), (QStringList{"ClrHome", "DelVar ", "Disp"}));
+        QVERIFY(descriptionsPanel(w_)->isVisible());
+        QVERIFY(entryOf(w_, "View_descr_menu")->isEnabled());
+        QVERIFY(!entryOf(w_, "ToggleAllTools")->isEnabled());
+        QCOMPARE(shown(palettes().frameSymbol()->list), (QStringList{"!", "\"", "Q"}));
+        QCOMPARE(shown(palettes().frameAllCommands()->list), (QStringList{"ClrHome", "DelVar ", "Disp"}));
         // Sorted, blanks kept.
-        QCOMPARE(shown(palettes().frameCustom()->List3), (QStringList{"A", "b", "Disp "}));
+        QCOMPARE(shown(palettes().frameCustom()->list), (QStringList{"A", "b", "Disp "}));
         for (QGroupBox* frame : {static_cast<QGroupBox*>(palettes().frameSymbol()),
                                  static_cast<QGroupBox*>(palettes().frameAllCommands()),
                                  static_cast<QGroupBox*>(palettes().frameCustom())}) {
             QVERIFY(!frame->isVisible());
-            QCOMPARE(frame->geometry().topLeft(), descriptionsPanel(w)->geometry().topLeft());
+            QCOMPARE(frame->geometry().topLeft(), descriptionsPanel(w_)->geometry().topLeft());
         }
         QCOMPARE(palettes().frameSymbol()->title(), QStringLiteral("Symbols"));
         QCOMPARE(palettes().frameAllCommands()->title(), QStringLiteral("All Commands"));
@@ -128,25 +128,25 @@ private slots:
 
     void largeScreenOpensTheThreeWindowsBesideTheMainWindow()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         SymbolsForm* symbols = palettes().symbolsForm();
         CommandsForm* commands = palettes().commandsForm();
         CustomForm* custom = palettes().customForm();
         QVERIFY(symbols && commands && custom);
         QTRY_VERIFY(symbols->isVisible() && commands->isVisible() && custom->isVisible());
-        QVERIFY(!entryOf(w, "View_descr_menu")->isEnabled());
-        QVERIFY(entryOf(w, "ToggleAllTools")->isEnabled());
+        QVERIFY(!entryOf(w_, "View_descr_menu")->isEnabled());
+        QVERIFY(entryOf(w_, "ToggleAllTools")->isEnabled());
         // The user goes on typing in the main window.
-        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY(w_->isActiveWindow());
 
-        QCOMPARE(shown(symbols->List1), (QStringList{"!", "\"", "Q"}));
-        QCOMPARE(shown(commands->List1), (QStringList{"ClrHome", "DelVar ", "Disp"}));
-        QCOMPARE(shown(custom->List1), (QStringList{"A", "b", "Disp "}));
+        QCOMPARE(shown(symbols->list), (QStringList{"!", "\"", "Q"}));
+        QCOMPARE(shown(commands->list), (QStringList{"ClrHome", "DelVar ", "Disp"}));
+        QCOMPARE(shown(custom->list), (QStringList{"A", "b", "Disp "}));
         // The command panel is not read on a large screen.
-        QCOMPARE(palettes().frameAllCommands()->List2->count(), 0);
+        QCOMPARE(palettes().frameAllCommands()->list->count(), 0);
 
-        const QRect main = w->frameGeometry();
-        const QRect area = w->screen()->availableGeometry();
+        const QRect main = w_->frameGeometry();
+        const QRect area = w_->screen()->availableGeometry();
         struct Expect {
             QWidget* window;
             QString caption;
@@ -175,13 +175,13 @@ private slots:
     {
         StartedProgram::Start start = startOn(kSmall, {});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
-        QVERIFY(w.open(start));
-        const QStringList symbols = shown(palettes().frameSymbol()->List1);
+        QVERIFY(w_.open(start));
+        const QStringList symbols = shown(palettes().frameSymbol()->list);
         QCOMPARE(symbols.size(), 223);
         QCOMPARE(symbols.first(), QStringLiteral("!"));
         QCOMPARE(symbols.last(), toGlyphs(std::string(1, char(255))));
-        QVERIFY(palettes().frameAllCommands()->List2->count() > 100);
-        QCOMPARE(palettes().frameCustom()->List3->count(), 0);
+        QVERIFY(palettes().frameAllCommands()->list->count() > 100);
+        QCOMPARE(palettes().frameCustom()->list->count(), 0);
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
     }
 
@@ -201,7 +201,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, panel);
         QFETCH(int, window);
-        QVERIFY(w.open(startOn(kSmall)));
+        QVERIFY(w_.open(startOn(kSmall)));
         auto loadedWindow = [&]() -> QWidget* {
             switch (PaletteWindow(window)) {
             case PaletteWindow::Symbols: return palettes().symbolsForm();
@@ -210,62 +210,62 @@ private slots:
             }
             return nullptr;
         };
-        auto* frame = w->findChild<QWidget*>(panel);
+        auto* frame = w_->findChild<QWidget*>(panel);
         QVERIFY(frame);
 
         // Small: the key, pressed in a box, shows the panel in place of the
         // descriptions; Ctrl+D brings the descriptions back.
-        press(menuNameBox(w), Qt::Key(key), Qt::ControlModifier);
+        press(menuNameBox(w_), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(frame->isVisible());
-        QVERIFY(!descriptionsPanel(w)->isVisible());
+        QVERIFY(!descriptionsPanel(w_)->isVisible());
         QVERIFY(!loadedWindow());
-        press(menuNameBox(w), Qt::Key_D, Qt::ControlModifier);
-        QVERIFY(descriptionsPanel(w)->isVisible());
+        press(menuNameBox(w_), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(descriptionsPanel(w_)->isVisible());
         QVERIFY(!frame->isVisible());
 
         // The screen grows: the same key now opens the window.
-        w->setScreenHeightTwips(kLarge);
-        press(menuNameBox(w), Qt::Key(key), Qt::ControlModifier);
+        w_->setScreenHeightTwips(kLarge);
+        press(menuNameBox(w_), Qt::Key(key), Qt::ControlModifier);
         QVERIFY(loadedWindow());
         QVERIFY(loadedWindow()->isVisible());
-        QVERIFY(descriptionsPanel(w)->isVisible());
-        QCOMPARE(w->state().ToggleTools, 1);
+        QVERIFY(descriptionsPanel(w_)->isVisible());
+        QCOMPARE(w_->state().toggleTools, 1);
     }
 
     // The menu keys win in the palette panels' own boxes and lists too;
     // Ctrl+V still pastes there.
     void menuKeysActInThePanelsBoxes()
     {
-        QVERIFY(w.open(startOn(kSmall)));
-        press(menuNameBox(w), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(w_.open(startOn(kSmall)));
+        press(menuNameBox(w_), Qt::Key_C, Qt::ControlModifier);
         FrameCustom* custom = palettes().frameCustom();
         QVERIFY(custom->isVisible());
-        CopyCalcBytes("x\x9A");
-        press(custom->CustomAddTxt, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(custom->CustomAddTxt->text(), toGlyphs("x\x9A"));
-        for (QWidget* in : {static_cast<QWidget*>(custom->CustomAddTxt), static_cast<QWidget*>(custom->List3)}) {
+        copyCalcBytes("x\x9A");
+        press(custom->addBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(custom->addBox->text(), toGlyphs("x\x9A"));
+        for (QWidget* in : {static_cast<QWidget*>(custom->addBox), static_cast<QWidget*>(custom->list)}) {
             press(in, Qt::Key_S, Qt::ControlModifier);
             QVERIFY(palettes().frameSymbol()->isVisible());
-            press(palettes().frameSymbol()->List1, Qt::Key_C, Qt::ControlModifier);
+            press(palettes().frameSymbol()->list, Qt::Key_C, Qt::ControlModifier);
             QVERIFY(custom->isVisible());
         }
-        QCOMPARE(custom->CustomAddTxt->text(), toGlyphs("x\x9A"));  // Ctrl+A selected nothing away
+        QCOMPARE(custom->addBox->text(), toGlyphs("x\x9A"));  // Ctrl+A selected nothing away
     }
 
     // Inside a floating palette window the standard keys keep their meaning.
     void standardKeysWorkInsideAPaletteWindow()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-        QTRY_VERIFY(w->isActiveWindow());  // start-up has handed the focus back
+        QTRY_VERIFY(w_->isActiveWindow());  // start-up has handed the focus back
         QPointer<QWidget> symbols = palettes().symbolsForm();
         symbols->close();
         QTRY_VERIFY(symbols.isNull());
-        w->setScreenHeightTwips(kSmall);  // a View entry would show a panel
+        w_->setScreenHeightTwips(kSmall);  // a View entry would show a panel
         CustomForm* custom = palettes().customForm();
         custom->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(custom));
-        QLineEdit* box = custom->CustomAddTxt;
+        QLineEdit* box = custom->addBox;
         box->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(box, QStringLiteral("abc"));
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -274,33 +274,33 @@ private slots:
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
         // Neither key ran its View entry in the main window.
-        QVERIFY(descriptionsPanel(w)->isVisible());
+        QVERIFY(descriptionsPanel(w_)->isVisible());
         QCOMPARE(box->text(), QStringLiteral("abc"));
         // Copy in the list copies the selected entry as a click does.
-        clickRow(custom->List1, 2);
+        clickRow(custom->list, 2);
         markClipboard();
-        custom->List1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(custom->List1, Qt::Key_C, Qt::ControlModifier);
+        custom->list->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(custom->list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardBytes(), std::optional<std::string>("Disp "));
-        QVERIFY(descriptionsPanel(w)->isVisible());
+        QVERIFY(descriptionsPanel(w_)->isVisible());
     }
 
     // ---- the tools toggle ----
 
     void toggleHidesAndShowsTheWindows()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().symbolsForm()->isVisible());
         QList<QWidget*> windows{palettes().commandsForm(), palettes().symbolsForm(), palettes().customForm()};
-        press(menuNameBox(w), Qt::Key_F12);
-        QCOMPARE(w->state().ToggleTools, 2);
+        press(menuNameBox(w_), Qt::Key_F12);
+        QCOMPARE(w_->state().toggleTools, 2);
         for (QWidget* window : windows)
             QVERIFY(!window->isVisible());
-        press(itemBox(w, 1), Qt::Key_F12);
-        QCOMPARE(w->state().ToggleTools, 1);
+        press(itemBox(w_, 1), Qt::Key_F12);
+        QCOMPARE(w_->state().toggleTools, 1);
         for (QWidget* window : windows)
             QVERIFY(window->isVisible());
-        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY(w_->isActiveWindow());
         // The same windows: hiding does not unload them.
         QCOMPARE(windows, (QList<QWidget*>{palettes().commandsForm(), palettes().symbolsForm(),
                                           palettes().customForm()}));
@@ -309,17 +309,17 @@ private slots:
     // A small screen starts with the toggle off: its key opens nothing.
     void toggleIsOffOnASmallScreen()
     {
-        QVERIFY(w.open(startOn(kSmall)));
-        press(menuNameBox(w), Qt::Key_F12);
-        press(menuNameBox(w), Qt::Key_F12);
+        QVERIFY(w_.open(startOn(kSmall)));
+        press(menuNameBox(w_), Qt::Key_F12);
+        press(menuNameBox(w_), Qt::Key_F12);
         QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
-        QCOMPARE(w->state().ToggleTools, 1);
+        QCOMPARE(w_->state().toggleTools, 1);
     }
 
     // A closed window is unloaded; showing it again reads its file again.
     void closedWindowReadsItsFileAgain()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().symbolsForm()->isVisible());
         QPointer<QWidget> first = palettes().symbolsForm();
         QVERIFY(first->close());
@@ -329,19 +329,19 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#\r\n$\r\n");
         file.close();
-        press(menuNameBox(w), Qt::Key_S, Qt::ControlModifier);
+        press(menuNameBox(w_), Qt::Key_S, Qt::ControlModifier);
         SymbolsForm* again = palettes().symbolsForm();
         QVERIFY(again && again->isVisible());
-        QCOMPARE(shown(again->List1), (QStringList{"#", "$"}));
-        QVERIFY(w->screen()->availableGeometry().contains(again->frameGeometry()));
+        QCOMPARE(shown(again->list), (QStringList{"#", "$"}));
+        QVERIFY(w_->screen()->availableGeometry().contains(again->frameGeometry()));
     }
 
     void closingTheMainWindowClosesThePalettes()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
         QPointer<QWidget> windows[] = {palettes().symbolsForm(), palettes().commandsForm(), palettes().customForm()};
-        QVERIFY(w->close());
+        QVERIFY(w_->close());
         for (const QPointer<QWidget>& window : windows)
             QTRY_VERIFY(window.isNull());
     }
@@ -368,22 +368,22 @@ private slots:
         QFETCH(int, row);
         QFETCH(QByteArray, copied);
         const bool window = list.endsWith(QLatin1String("Window"));
-        QVERIFY(w.open(startOn(window ? kLarge : kSmall)));
+        QVERIFY(w_.open(startOn(window ? kLarge : kSmall)));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            entryOf(w, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->List1;
+            entryOf(w_, "ViewSymbolsMenu")->trigger();
+            view = palettes().frameSymbol()->list;
         } else if (list == QLatin1String("MainCommands")) {
-            entryOf(w, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->List2;
+            entryOf(w_, "ViewAllCommandsMenu")->trigger();
+            view = palettes().frameAllCommands()->list;
         } else if (list == QLatin1String("MainCustom")) {
-            entryOf(w, "ViewCustomCommands")->trigger();
-            view = palettes().frameCustom()->List3;
+            entryOf(w_, "ViewCustomCommands")->trigger();
+            view = palettes().frameCustom()->list;
         } else {
             QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsForm()->List1
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->List1
-                                                             : palettes().customForm()->List1;
+            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsForm()->list
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->list
+                                                             : palettes().customForm()->list;
         }
         QVERIFY(view->isVisible());
         markClipboard();
@@ -411,10 +411,10 @@ private slots:
         std::string bytes;
         for (int code = 33; code <= 255; ++code)
             bytes += char(code) + std::string("\r\n");
-        QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"),
+        QVERIFY(w_.open(startOn(kSmall, {{QStringLiteral("symbols.txt"),
                                          QByteArray(bytes.data(), qsizetype(bytes.size()))}})));
-        entryOf(w, "ViewSymbolsMenu")->trigger();
-        QListWidget* list = palettes().frameSymbol()->List1;
+        entryOf(w_, "ViewSymbolsMenu")->trigger();
+        QListWidget* list = palettes().frameSymbol()->list;
         for (int code : {0x80, 0x9A, 0xA8, 0xBB, 0xFF}) {
             clickRow(list, code - 33);
             const std::string one(1, char(code));
@@ -431,9 +431,9 @@ private slots:
         QByteArray lines;
         for (int i = 0; i < 230; ++i)
             lines += "s\r\n";
-        QVERIFY(w.open(startOn(kSmall, {{QStringLiteral("symbols.txt"), lines}})));
-        entryOf(w, "ViewSymbolsMenu")->trigger();
-        QListWidget* list = palettes().frameSymbol()->List1;
+        QVERIFY(w_.open(startOn(kSmall, {{QStringLiteral("symbols.txt"), lines}})));
+        entryOf(w_, "ViewSymbolsMenu")->trigger();
+        QListWidget* list = palettes().frameSymbol()->list;
         clickRow(list, 222);
         QCOMPARE(clipboardBytes(), std::optional<std::string>(std::string(1, char(255))));
         for (int row : {223, 229}) {
@@ -450,15 +450,15 @@ private slots:
 
     void addAndDeleteRewriteTheFileAndBothViewsFollow()
     {
-        QVERIFY(w.open(startOn(kLarge, {})));
+        QVERIFY(w_.open(startOn(kLarge, {})));
         QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
         CustomForm* window = palettes().customForm();
         FrameCustom* panel = palettes().frameCustom();
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
 
         // Nothing to add, nothing selected: the file is not written.
-        QTest::mouseClick(window->AddCustomCmd, Qt::LeftButton);
-        QTest::mouseClick(window->DeleteCustomFromList, Qt::LeftButton);
+        QTest::mouseClick(window->addButton, Qt::LeftButton);
+        QTest::mouseClick(window->deleteCustomFromList, Qt::LeftButton);
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
 
         struct Add {
@@ -467,84 +467,84 @@ private slots:
             QString text;
             QByteArray file;
         } adds[] = {
-            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral("b"), "b\r\n"},
-            {panel->CustomAddTxt, panel->AddCustomCmd, QStringLiteral("a"), "a\r\nb\r\n"},
-            {panel->CustomAddTxt, panel->AddCustomCmd, QStringLiteral("Disp "), "a\r\nb\r\nDisp \r\n"},
-            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral(" b"), " b\r\na\r\nb\r\nDisp \r\n"},
-            {window->CustomAddTxt, window->AddCustomCmd, QStringLiteral("a"), " b\r\na\r\na\r\nb\r\nDisp \r\n"},
+            {window->addBox, window->addButton, QStringLiteral("b"), "b\r\n"},
+            {panel->addBox, panel->addButton, QStringLiteral("a"), "a\r\nb\r\n"},
+            {panel->addBox, panel->addButton, QStringLiteral("Disp "), "a\r\nb\r\nDisp \r\n"},
+            {window->addBox, window->addButton, QStringLiteral(" b"), " b\r\na\r\nb\r\nDisp \r\n"},
+            {window->addBox, window->addButton, QStringLiteral("a"), " b\r\na\r\na\r\nb\r\nDisp \r\n"},
         };
         for (const Add& add : adds) {
             add.box->setText(add.text);
             QTest::mouseClick(add.button, Qt::LeftButton);
             QCOMPARE(add.box->text(), QString());
             QCOMPARE(fileBytes(QStringLiteral("custom.txt")), add.file);
-            QCOMPARE(shown(window->List1), shown(panel->List3));
+            QCOMPARE(shown(window->list), shown(panel->list));
         }
-        QCOMPARE(shown(panel->List3), (QStringList{" b", "a", "a", "b", "Disp "}));
+        QCOMPARE(shown(panel->list), (QStringList{" b", "a", "a", "b", "Disp "}));
 
         // Delete the selected row in one view: gone from both, no selection
         // left, and the clipboard not touched by the rows moving up.
-        clickRow(panel->List3, 1);
+        clickRow(panel->list, 1);
         markClipboard();
-        QTest::mouseClick(panel->DeleteCustomFromList, Qt::LeftButton);
+        QTest::mouseClick(panel->deleteCustomFromList, Qt::LeftButton);
         QVERIFY(clipboardUntouched());
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray(" b\r\na\r\nb\r\nDisp \r\n"));
-        QCOMPARE(shown(window->List1), (QStringList{" b", "a", "b", "Disp "}));
-        QCOMPARE(shown(panel->List3), shown(window->List1));
-        QVERIFY(panel->List3->selectedItems().isEmpty());
-        QTest::mouseClick(panel->DeleteCustomFromList, Qt::LeftButton);  // nothing selected now
-        QCOMPARE(window->List1->count(), 4);
+        QCOMPARE(shown(window->list), (QStringList{" b", "a", "b", "Disp "}));
+        QCOMPARE(shown(panel->list), shown(window->list));
+        QVERIFY(panel->list->selectedItems().isEmpty());
+        QTest::mouseClick(panel->deleteCustomFromList, Qt::LeftButton);  // nothing selected now
+        QCOMPARE(window->list->count(), 4);
 
         // Deleting every entry leaves an empty file.
         for (int left = 4; left > 0; --left) {
-            clickRow(window->List1, 0);
-            QTest::mouseClick(window->DeleteCustomFromList, Qt::LeftButton);
+            clickRow(window->list, 0);
+            QTest::mouseClick(window->deleteCustomFromList, Qt::LeftButton);
         }
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray());
-        QCOMPARE(panel->List3->count(), 0);
+        QCOMPARE(panel->list->count(), 0);
     }
 
     // Closing the custom window and opening it again reads the file that
     // both views kept up to date.
     void reopenedCustomWindowShowsEveryEntry()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-        palettes().frameCustom()->CustomAddTxt->setText(QStringLiteral("c"));
-        QTest::mouseClick(palettes().frameCustom()->AddCustomCmd, Qt::LeftButton);
+        palettes().frameCustom()->addBox->setText(QStringLiteral("c"));
+        QTest::mouseClick(palettes().frameCustom()->addButton, Qt::LeftButton);
         QPointer<QWidget> first = palettes().customForm();
         first->close();
         QTRY_VERIFY(first.isNull());
-        press(menuNameBox(w), Qt::Key_C, Qt::ControlModifier);
+        press(menuNameBox(w_), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(palettes().customForm());
-        QCOMPARE(shown(palettes().customForm()->List1), (QStringList{"A", "b", "c", "Disp "}));
+        QCOMPARE(shown(palettes().customForm()->list), (QStringList{"A", "b", "c", "Disp "}));
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray("A\r\nb\r\nc\r\nDisp \r\n"));
     }
 
     void aFailedWriteKeepsTheListAndSaysSo()
     {
-        QVERIFY(w.open(startOn(kSmall, {})));
+        QVERIFY(w_.open(startOn(kSmall, {})));
         QVERIFY(QDir().mkdir(QStringLiteral("custom.txt")));  // cannot be written as a file
-        entryOf(w, "ViewCustomCommands")->trigger();
+        entryOf(w_, "ViewCustomCommands")->trigger();
         FrameCustom* panel = palettes().frameCustom();
-        panel->CustomAddTxt->setText(QStringLiteral("kept"));
-        const QString message = messageFrom([&] { QTest::mouseClick(panel->AddCustomCmd, Qt::LeftButton); });
+        panel->addBox->setText(QStringLiteral("kept"));
+        const QString message = messageFrom([&] { QTest::mouseClick(panel->addButton, Qt::LeftButton); });
         QVERIFY2(message.contains(QStringLiteral("custom.txt")), qPrintable(message));
-        QCOMPARE(shown(panel->List3), (QStringList{"kept"}));
-        QCOMPARE(panel->CustomAddTxt->text(), QString());
+        QCOMPARE(shown(panel->list), (QStringList{"kept"}));
+        QCOMPARE(panel->addBox->text(), QString());
     }
 
     void aTextWithALineBreakIsRefused()
     {
-        QVERIFY(w.open(startOn(kSmall)));
-        entryOf(w, "ViewCustomCommands")->trigger();
+        QVERIFY(w_.open(startOn(kSmall)));
+        entryOf(w_, "ViewCustomCommands")->trigger();
         FrameCustom* panel = palettes().frameCustom();
-        panel->CustomAddTxt->setText(QStringLiteral("one\ntwo"));
-        if (panel->CustomAddTxt->text() != QStringLiteral("one\ntwo"))
+        panel->addBox->setText(QStringLiteral("one\ntwo"));
+        if (panel->addBox->text() != QStringLiteral("one\ntwo"))
             QSKIP("this box cannot hold a line break");
-        const QString message = messageFrom([&] { QTest::mouseClick(panel->AddCustomCmd, Qt::LeftButton); });
+        const QString message = messageFrom([&] { QTest::mouseClick(panel->addButton, Qt::LeftButton); });
         QVERIFY(!message.isEmpty());
-        QCOMPARE(panel->CustomAddTxt->text(), QStringLiteral("one\ntwo"));  // kept to be mended
+        QCOMPARE(panel->addBox->text(), QStringLiteral("one\ntwo"));  // kept to be mended
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), kCustom);
     }
 
@@ -552,18 +552,18 @@ private slots:
 
     void tooltipsSitOnTheNamedControls()
     {
-        QVERIFY(w.open(startOn(kLarge)));
+        QVERIFY(w_.open(startOn(kLarge)));
         QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
         const struct {
             QWidget* control;
             bool tip;
         } controls[] = {
-            {palettes().frameSymbol()->List1, true},
+            {palettes().frameSymbol()->list, true},
             {palettes().frameAllCommands(), true},
             {palettes().frameCustom(), true},
-            {palettes().symbolsForm()->List1, true},
-            {palettes().commandsForm()->List1, true},
-            {palettes().customForm()->List1, true},
+            {palettes().symbolsForm()->list, true},
+            {palettes().commandsForm()->list, true},
+            {palettes().customForm()->list, true},
             {palettes().frameSymbol(), false},
         };
         for (const auto& c : controls)
@@ -588,18 +588,18 @@ private slots:
         const bool window = list.endsWith(QLatin1String("Window"));
         StartedProgram::Start start = startOn(window ? kLarge : kSmall, {});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
-        QVERIFY(w.open(start));
+        QVERIFY(w_.open(start));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            entryOf(w, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->List1;
+            entryOf(w_, "ViewSymbolsMenu")->trigger();
+            view = palettes().frameSymbol()->list;
         } else if (list == QLatin1String("MainCommands")) {
-            entryOf(w, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->List2;
+            entryOf(w_, "ViewAllCommandsMenu")->trigger();
+            view = palettes().frameAllCommands()->list;
         } else {
             QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow") ? palettes().symbolsForm()->List1
-                                                          : palettes().commandsForm()->List1;
+            view = list == QLatin1String("SymbolsWindow") ? palettes().symbolsForm()->list
+                                                          : palettes().commandsForm()->list;
         }
         QVERIFY(view->isVisible());
         QSet<int> lefts;
@@ -637,22 +637,22 @@ private slots:
         custom += "setMode(\"Exact/Approx\",\"AUTO\")\r\n";
         StartedProgram::Start start = startOn(window ? kLarge : kSmall, {{QStringLiteral("custom.txt"), custom}});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
-        QVERIFY(w.open(start));
+        QVERIFY(w_.open(start));
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
-            entryOf(w, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->List1;
+            entryOf(w_, "ViewSymbolsMenu")->trigger();
+            view = palettes().frameSymbol()->list;
         } else if (list == QLatin1String("MainCommands")) {
-            entryOf(w, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->List2;
+            entryOf(w_, "ViewAllCommandsMenu")->trigger();
+            view = palettes().frameAllCommands()->list;
         } else if (list == QLatin1String("MainCustom")) {
-            entryOf(w, "ViewCustomCommands")->trigger();
-            view = palettes().frameCustom()->List3;
+            entryOf(w_, "ViewCustomCommands")->trigger();
+            view = palettes().frameCustom()->list;
         } else {
             QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsForm()->List1
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->List1
-                                                             : palettes().customForm()->List1;
+            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsForm()->list
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->list
+                                                             : palettes().customForm()->list;
         }
         QVERIFY(view->isVisible());
         QVERIFY(view->count() > 0);

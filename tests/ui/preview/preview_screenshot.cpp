@@ -18,20 +18,20 @@ int main(int argc, char** argv)
     }
     MenuSet set;
     const char* titles[] = {"Alg", "Trig", "Calc", "Stat"};
-    set.Menus[1].Title = titles[0];
-    set.Menus[1].Items[1] = "factor(";
-    set.Menus[1].Items[2] = "expand(";
-    set.Menus[2].Title = titles[1];
-    set.Menus[2].Items[1] = "tExpand(";
-    set.Menus[2].Items[2] = "tCollect(";
-    set.Menus[3].Title = titles[2];
-    set.Menus[3].Items[1] = "d( differentiate";
-    set.Menus[3].Items[2] = "\xBD( integrate";           // integral sign
-    set.Menus[3].Items[3] = "\x8E( sum";                 // capital sigma
-    set.Menus[3].Items[5] = "\xA8(2)\x9D\x8C";           // root, not equal, pi
-    set.Menus[3].Items[6] = "limit( x\x16\xBE";          // arrow, infinity
-    set.Menus[4].Title = titles[3];
-    set.MenuCount = 4;
+    set.menus[1].title = titles[0];
+    set.menus[1].items[1] = "factor(";
+    set.menus[1].items[2] = "expand(";
+    set.menus[2].title = titles[1];
+    set.menus[2].items[1] = "tExpand(";
+    set.menus[2].items[2] = "tCollect(";
+    set.menus[3].title = titles[2];
+    set.menus[3].items[1] = "d( differentiate";
+    set.menus[3].items[2] = "\xBD( integrate";           // integral sign
+    set.menus[3].items[3] = "\x8E( sum";                 // capital sigma
+    set.menus[3].items[5] = "\xA8(2)\x9D\x8C";           // root, not equal, pi
+    set.menus[3].items[6] = "limit( x\x16\xBE";          // arrow, infinity
+    set.menus[4].title = titles[3];
+    set.menuCount = 4;
 
     ToolbarPreviewWindow window;
     window.show();

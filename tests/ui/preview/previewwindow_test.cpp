@@ -83,11 +83,11 @@ MenuSet menus(int count, int items)
 {
     MenuSet set;
     for (int m = 1; m <= count; ++m) {
-        set.Menus[m].Title = "M" + std::to_string(m);  // eight such tabs fit either screen
+        set.menus[m].title = "M" + std::to_string(m);  // eight such tabs fit either screen
         for (int i = 1; i <= items; ++i)
-            set.Menus[m].Items[i] = "item " + std::to_string(m) + "." + std::to_string(i);
+            set.menus[m].items[i] = "item " + std::to_string(m) + "." + std::to_string(i);
     }
-    set.MenuCount = static_cast<std::int16_t>(count);
+    set.menuCount = static_cast<std::int16_t>(count);
     return set;
 }
 
@@ -138,11 +138,11 @@ private slots:
         QFETCH(QList<int>, emptyItems);
         MenuSet set = menus(menuCount, items);
         for (int i : emptyItems)
-            set.Menus[currentMenu].Items[i].clear();
+            set.menus[currentMenu].items[i].clear();
         // The rows the calculator lists, and where the current item is among them.
         int rows = 0, litRow = 0;
         for (int i = 1; i <= 10; ++i)
-            if (!set.Menus[currentMenu].Items[i].empty()) {
+            if (!set.menus[currentMenu].items[i].empty()) {
                 if (i == currentItem)
                     litRow = rows;
                 ++rows;
@@ -226,17 +226,17 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MenuSet set = menus(2, 3);
-        set.Menus[1].Items[1] = "a text of twenty one";
+        set.menus[1].items[1] = "a text of twenty one";
         window.showSet(set, ToolbarKind::Zentab, 1, 1);
         const QImage whole = window.screenView()->image();
         window.showSet(set, ToolbarKind::Standard, 1, 1);  // cut to 18 characters
         const QImage cut = window.screenView()->image();
         QVERIFY(cut != whole);
-        set.Menus[1].Items[2] = "changed";
+        set.menus[1].items[2] = "changed";
         window.showSet(set, ToolbarKind::Standard, 1, 1);
         QVERIFY(window.screenView()->image() != cut);
 
-        set.Menus[1].Items = {};
+        set.menus[1].items = {};
         window.showSet(set, ToolbarKind::Standard, 1, 1);
         const Screen screen = readScreen(window);
         // Nothing hangs below the bar: only the status line is dark below it.
