@@ -58,8 +58,8 @@ class WindowsTest : public QObject {
     {
         entryOf(main_, "SaveAsMenu")->trigger();
         SaveAsWindow* save = main_.files()->saveAsWindow();
-        save->FileNameTxt->clear();
-        QTest::keyClicks(save->FileNameTxt, name);
+        save->fileNameBox->clear();
+        QTest::keyClicks(save->fileNameBox, name);
         return messageFrom([&] { QTest::mouseClick(save->Command1, Qt::LeftButton); });
     }
 
@@ -100,16 +100,16 @@ private slots:
         entryOf(main_, "OpenFileMenu")->trigger();
         OpenFileWindow* open = main_.files()->openFileWindow();
         QVERIFY(QTest::qWaitForWindowExposed(open));
-        const auto found = open->FileListing->findItems(QStringLiteral("calculus.dat"), Qt::MatchExactly);
+        const auto found = open->fileListing->findItems(QStringLiteral("calculus.dat"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        QTest::mouseClick(open->FileListing->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          open->FileListing->visualItemRect(found.first()).center());
-        QTest::mouseClick(open->CommandLoad, Qt::LeftButton);
+        QTest::mouseClick(open->fileListing->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          open->fileListing->visualItemRect(found.first()).center());
+        QTest::mouseClick(open->openButton, Qt::LeftButton);
 
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - calculus.dat"));
         MenuSet expected;
-        ReadMenuSet(std::string_view(set.constData(), static_cast<std::size_t>(set.size())), expected);
-        QVERIFY(expected.MenuCount > 0);
+        readMenuSet(std::string_view(set.constData(), static_cast<std::size_t>(set.size())), expected);
+        QVERIFY(expected.menuCount > 0);
         QCOMPARE(glyphsToBytes(programBox(main_)->toPlainText()), generateZentabMatrix(expected));
     }
 
@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
         QCOMPARE(main_->windowTitle(), QStringLiteral("Barwright - Sets.dat"));
         MenuSet first;
-        first.MenuCount = 1;
-        first.Menus[1].Title = "Calc";
+        first.menuCount = 1;
+        first.menus[1].title = "Calc";
         QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(writeMenuSet(first)));
 
         // Saved again over the old file: the new set, whole, and no file
@@ -159,7 +159,7 @@ private slots:
         menuNameBox(main_)->setText(QStringLiteral("Calculus"));
         main_->storeCurrentMenu();
         QCOMPARE(saveAs(QStringLiteral("Sets")), QString());
-        first.Menus[1].Title = "Calculus";
+        first.menus[1].title = "Calculus";
         QCOMPARE(readFile(QStringLiteral("Sets.dat")), QByteArray::fromStdString(writeMenuSet(first)));
         // The temporaries' names begin with a dot, which Wine shows as
         // hidden; settings.ini is the test's own (the recent sets).
@@ -188,9 +188,9 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("BARWRIGHT_TEST_REGISTRY"))
             QSKIP("run by scripts/windows/test.sh, which sets the registry");
-        auto registry = about::SystemRegistry();
+        auto registry = about::systemRegistry();
         std::string value = "unchanged";
-        const bool found = about::GetKeyValue(*registry, about::kLocalMachine,
+        const bool found = about::getKeyValue(*registry, about::kLocalMachine,
                                               "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", value);
         const QString expected = env("BARWRIGHT_TEST_MSINFO");
         QCOMPARE(found, !expected.isEmpty());
