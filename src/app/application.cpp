@@ -110,7 +110,7 @@ Application::Application(const StartOptions& options)
     host.showPanel = [main](QWidget* frame) { main->showPanel(frame); };
     host.routeMenuShortcuts = [main](QWidget* box) { main->routeMenuShortcuts(box); };
     host.screenHeightTwips = [main] { return main->screenHeightTwips(); };
-    host.toggleTools = &main->state().toggleTools;
+    host.toolsOpen = &main->state().toolsOpen;
     host.folders.working = pathOf(QDir::currentPath());
     host.folders.shipped = options.shippedData.isEmpty()
                                ? shippedFolderBeside(pathOf(QCoreApplication::applicationDirPath()))

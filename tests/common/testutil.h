@@ -69,7 +69,7 @@ inline MenuSet fullSet(int n, std::size_t titleLen, std::size_t itemLen, std::si
                 set.menus[m].descriptions[i][d] = text(descLen);
         }
     }
-    set.menuCount = static_cast<std::int16_t>(n);
+    set.menuCount = n;
     return set;
 }
 

@@ -113,11 +113,11 @@ inline MenuSet setFrom(Input& in)
             for (int d = 1; d <= kDescriptions && !in.empty(); ++d)
                 menu.descriptions[i][d] = in.text();
         }
-        set.menuCount = static_cast<std::int16_t>(m);
+        set.menuCount = m;
     }
     const std::uint8_t position = in.byte();
-    set.currentMenu = static_cast<std::int16_t>(1 + position % kMaxMenus);
-    set.currentItem = static_cast<std::int16_t>(1 + (position / kMaxMenus) % kEditedItems);
+    set.currentMenu = 1 + position % kMaxMenus;
+    set.currentItem = 1 + (position / kMaxMenus) % kEditedItems;
     return set;
 }
 

@@ -82,7 +82,7 @@ bool EditorState::selectItem(int item)
 {
     if (item < 1 || item > kEditedItems)
         return false;
-    set.currentItem = static_cast<std::int16_t>(item);
+    set.currentItem = item;
     return true;
 }
 

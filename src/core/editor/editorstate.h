@@ -79,9 +79,9 @@ public:
     MenuSet set;
     // The selected option button; the program box is built for this kind.
     ToolbarKind kind = ToolbarKind::Zentab;
-    // 1: the next use of "Toggle - Open / Close All Tools" closes the
-    // palette windows; 2: it opens them.
-    std::int16_t toggleTools = 1;
+    // Whether the palette windows count as open: the next use of
+    // "Toggle - Open / Close All Tools" closes them; otherwise it opens them.
+    bool toolsOpen = true;
     // The file picked in the Open File window, and the file being read or
     // written (full name).
     std::string currentFile;

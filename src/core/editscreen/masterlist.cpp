@@ -11,11 +11,11 @@
 
 namespace barwright {
 
-std::int16_t MasterList::findMasterItem(const std::string& text) const
+int MasterList::findMasterItem(const std::string& text) const
 {
     for (int k = 1; k <= masterListCount; ++k)
         if (masterItems[k].text == text)
-            return static_cast<std::int16_t>(k);
+            return k;
     return 0;
 }
 
@@ -114,7 +114,7 @@ std::vector<std::string> MasterList::sortedTexts() const
     return texts;
 }
 
-std::int16_t MasterList::firstInListOrder() const
+int MasterList::firstInListOrder() const
 {
     if (masterListCount == 0)
         return 0;
@@ -122,7 +122,7 @@ std::int16_t MasterList::firstInListOrder() const
     for (int k = 2; k <= masterListCount; ++k)
         if (listTextLess(masterItems[k].text, masterItems[best].text))
             best = k;
-    return static_cast<std::int16_t>(best);
+    return best;
 }
 
 MasterInsertEffect effectOf(MasterInsert outcome)

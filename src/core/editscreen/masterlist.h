@@ -42,11 +42,11 @@ class MasterList {
 public:
     // Entries 1..MasterListCount; the records above them stay empty.
     std::array<MasterItem, kMasterCapacity + 1> masterItems{};
-    std::int16_t masterListCount = 0;
+    int masterListCount = 0;
 
     // The smallest k (1..MasterListCount) whose text equals `text` exactly,
     // letter case and blanks included; 0 when there is none.
-    std::int16_t findMasterItem(const std::string& text) const;
+    int findMasterItem(const std::string& text) const;
 
     // Reads entries from a master file, replacing the list. An empty text
     // field takes no entry and no descriptions; a read that fails ends the
@@ -80,7 +80,7 @@ public:
 
     // The entry a list box shows selected after it is filled: the first
     // text in sorted order, or 0 for an empty list.
-    std::int16_t firstInListOrder() const;
+    int firstInListOrder() const;
 };
 
 // What the window does after "Insert Item -->": refill the list box, write

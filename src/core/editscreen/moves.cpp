@@ -30,7 +30,7 @@ void swapItems(MenuSet& set, int i, int j)
     copyItem(menu, i, set.tempMenu, i);
     copyItem(menu, j, menu, i);
     copyItem(set.tempMenu, i, menu, j);
-    set.currentItem = static_cast<std::int16_t>(j);
+    set.currentItem = j;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ bool selectMoveMenu(MenuSet& set, int k)
 {
     if (k < 1 || k > set.menuCount)
         return false;
-    set.currentMenu = static_cast<std::int16_t>(k);
+    set.currentMenu = k;
     set.currentItem = 1;
     return true;
 }
@@ -54,7 +54,7 @@ bool selectMoveItem(MenuSet& set, int k)
 {
     if (k < 1 || k > kEditedItems || set.current().items[k].empty())
         return false;
-    set.currentItem = static_cast<std::int16_t>(k);
+    set.currentItem = k;
     return true;
 }
 
@@ -64,7 +64,7 @@ bool moveMenuLeft(MenuSet& set)
     if (c < 2)
         return false;
     swapMenus(set, c, c - 1);
-    set.currentMenu = static_cast<std::int16_t>(c - 1);
+    set.currentMenu = c - 1;
     return true;
 }
 
@@ -74,7 +74,7 @@ bool moveMenuRight(MenuSet& set)
     if (c >= set.menuCount)
         return false;
     swapMenus(set, c, c + 1);
-    set.currentMenu = static_cast<std::int16_t>(c + 1);
+    set.currentMenu = c + 1;
     return true;
 }
 

@@ -119,7 +119,7 @@ ReadOutcome readRegularFile(const std::filesystem::path& path, std::string& byte
         return got == 0 ? ReadOutcome::Read : ReadOutcome::ReadError;
     }
 #else
-    if (!NotARegularFile(path).empty())
+    if (!notARegularFile(path).empty())
         return ReadOutcome::NotRegular;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())

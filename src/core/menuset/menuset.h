@@ -41,9 +41,9 @@ struct ToolbarMenu {
 struct MenuSet {
     std::array<ToolbarMenu, kMenuRecords + 1> menus{};  // 1..9
     ToolbarMenu tempMenu;                               // holder while an item moves
-    std::int16_t menuCount = 0;
-    std::int16_t currentMenu = 1;
-    std::int16_t currentItem = 1;
+    int menuCount = 0;
+    int currentMenu = 1;
+    int currentItem = 1;
 
     // Empties menus 1..8 and puts the editor on menu 1, item 1. Record 9
     // and TempMenu are left alone.

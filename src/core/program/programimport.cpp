@@ -231,7 +231,7 @@ int newMenu(MenuSet& set, std::string_view title)
         refuse("Menu " + std::to_string(menu) + " (" + shown(title) + ") is past the limit: a menu set holds at most " +
                std::to_string(kMaxMenus) + " menus.");
     set.menus[menu].title = kept(title, menuNamed(menu, title));
-    set.menuCount = static_cast<std::int16_t>(menu);
+    set.menuCount = menu;
     return menu;
 }
 

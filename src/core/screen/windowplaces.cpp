@@ -106,17 +106,11 @@ ScreenPoint freePlaceBeside(const ScreenBox& mainOuter, std::span<const ScreenBo
     return best;
 }
 
-ToolsToggle toggleToolsStep(std::int16_t& toggleTools)
+ToolsToggle toggleToolsStep(bool& toolsOpen)
 {
     ToolsToggle step;
-    if (toggleTools == 1) {
-        toggleTools = 2;
-        step.show = false;
-    } else {
-        // Any value but "open" counts as closed, so the next press opens.
-        toggleTools = 1;
-        step.show = true;
-    }
+    step.show = !toolsOpen;
+    toolsOpen = !toolsOpen;
     return step;
 }
 

@@ -85,14 +85,14 @@ inline constexpr std::array<PaletteWindow, 3> kStartupOrder{PaletteWindow::Symbo
 inline constexpr std::array<PaletteWindow, 3> kClosingOrder{PaletteWindow::Commands, PaletteWindow::Symbols,
                                                             PaletteWindow::Custom};
 
-// One press of "Toggle - Open / Close All Tools": 1 in `toggleTools` means
-// the windows count as open, 2 as closed. The press flips it and tells
+// One press of "Toggle - Open / Close All Tools": `toolsOpen` tells whether
+// the windows count as open. The press flips it and tells
 // whether to show or hide the windows, in `order`; after showing them the
 // main window gets the focus back.
 struct ToolsToggle {
     bool show = false;
     std::array<PaletteWindow, 3> order{PaletteWindow::Commands, PaletteWindow::Symbols, PaletteWindow::Custom};
 };
-ToolsToggle toggleToolsStep(std::int16_t& toggleTools);
+ToolsToggle toggleToolsStep(bool& toolsOpen);
 
 }  // namespace barwright

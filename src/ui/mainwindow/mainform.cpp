@@ -33,7 +33,7 @@ using namespace mainform;
 void MainForm::startUp()
 {
     move(0, 0);
-    state_.toggleTools = 1;
+    state_.toolsOpen = true;
     clearMenuSet();
     const int height = screenHeightTwips();
     for (const MenuCommand command : {MenuCommand::ViewDescriptions, MenuCommand::ToggleAllTools})

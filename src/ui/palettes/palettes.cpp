@@ -319,7 +319,7 @@ void Palettes::viewCustomCommands()
 
 void Palettes::toggleTools()
 {
-    const ToolsToggle step = toggleToolsStep(*host_.toggleTools);
+    const ToolsToggle step = toggleToolsStep(*host_.toolsOpen);
     for (PaletteWindow which : step.order)
         step.show ? showWindow(which, false) : hideWindow(which);
     if (step.show)

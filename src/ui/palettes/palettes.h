@@ -39,7 +39,7 @@ struct PaletteHost {
     std::function<void(QWidget* frame)> showPanel;            // shows one panel, hides the others
     std::function<void(QWidget* box)> routeMenuShortcuts;     // menu keys win in a box of the window
     std::function<int()> screenHeightTwips;                   // read anew at every command
-    std::int16_t* toggleTools = nullptr;                      // 1: the windows count as open, 2: closed
+    bool* toolsOpen = nullptr;                                // whether the windows count as open
     PaletteFolders folders;
 };
 

@@ -31,10 +31,10 @@ EditorState stateWith(int count, int current)
 {
     EditorState s;
     for (int m = 1; m <= count; ++m) {
-        s.set.currentMenu = static_cast<std::int16_t>(m);
+        s.set.currentMenu = m;
         s.storeCurrentMenu("menu" + std::to_string(m), items({{1, "x"}}));
     }
-    s.set.currentMenu = static_cast<std::int16_t>(current);
+    s.set.currentMenu = current;
     return s;
 }
 
@@ -207,7 +207,7 @@ TEST_P(FocusEntry, PromptsAndSendsTheFocusOn)
 {
     const EnterCase& c = GetParam();
     EditorState s;
-    s.set.currentItem = static_cast<std::int16_t>(c.currentItem);
+    s.set.currentItem = c.currentItem;
     const EditorState::Entry e = s.enterBox(c.box, boxesWith(c.title, c.currentItem, c.itemText));
     EXPECT_EQ(e.prompt, c.prompt);
     EXPECT_EQ(e.sendTo, c.sendTo);

@@ -285,7 +285,7 @@ TEST(DatFile, OnlyRegularFilesAreReadAndNothingWaits)
     struct Case {
         fs::path path;
         bool read;
-        std::int16_t menus;
+        int menus;
     };
     for (const Case& c : {Case{dir / "pipe.dat", false, 0}, Case{dir / "tty.dat", false, 0},
                           Case{dir / "linked-pipe.dat", false, 0}, Case{"/dev/zero", false, 0},

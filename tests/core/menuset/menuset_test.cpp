@@ -72,7 +72,7 @@ TEST(MenuSet, NeverCountsMoreThanEightMenus)
 {
     MenuSet set;
     for (int m = 1; m <= kMaxMenus; ++m) {
-        set.currentMenu = static_cast<std::int16_t>(m);
+        set.currentMenu = m;
         set.storeMenu("M", items({}));
     }
     EXPECT_EQ(set.menuCount, 8);

@@ -193,15 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ToggleToolsStepTest, FirstPressHidesThenPressesAlternate)
 {
-    std::int16_t toggleTools = 1;  // as start-up sets it
+    bool toolsOpen = true;  // as start-up sets it
     struct Press {
         bool show;
-        std::int16_t after;
+        bool openAfter;
     };
-    for (const Press expected : {Press{false, 2}, Press{true, 1}, Press{false, 2}, Press{true, 1}}) {
-        const ToolsToggle step = toggleToolsStep(toggleTools);
+    for (const Press expected : {Press{false, false}, Press{true, true}, Press{false, false}, Press{true, true}}) {
+        const ToolsToggle step = toggleToolsStep(toolsOpen);
         EXPECT_EQ(step.show, expected.show);
-        EXPECT_EQ(toggleTools, expected.after);
+        EXPECT_EQ(toolsOpen, expected.openAfter);
     }
 }
 

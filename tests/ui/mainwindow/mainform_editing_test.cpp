@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(w_->state().set.menuCount, 0);
         QCOMPARE(w_->state().set.currentMenu, 1);
         QCOMPARE(w_->state().set.currentItem, 1);
-        QCOMPARE(w_->state().toggleTools, 1);
+        QCOMPARE(w_->state().toolsOpen, true);
         QCOMPARE(menuNumberLabel(w_)->text(), QStringLiteral("1"));
         QCOMPARE(itemNumberBox(w_)->text(), QStringLiteral("1"));
         QCOMPARE(program(*w_), QStringLiteral("No Menu Entered"));

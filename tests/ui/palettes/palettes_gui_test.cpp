@@ -229,7 +229,7 @@ private slots:
         QVERIFY(loadedWindow());
         QVERIFY(loadedWindow()->isVisible());
         QVERIFY(descriptionsPanel(w_)->isVisible());
-        QCOMPARE(w_->state().toggleTools, 1);
+        QCOMPARE(w_->state().toolsOpen, true);
     }
 
     // The menu keys win in the palette panels' own boxes and lists too;
@@ -293,11 +293,11 @@ private slots:
         QTRY_VERIFY(palettes().symbolsForm()->isVisible());
         QList<QWidget*> windows{palettes().commandsForm(), palettes().symbolsForm(), palettes().customForm()};
         press(menuNameBox(w_), Qt::Key_F12);
-        QCOMPARE(w_->state().toggleTools, 2);
+        QCOMPARE(w_->state().toolsOpen, false);
         for (QWidget* window : windows)
             QVERIFY(!window->isVisible());
         press(itemBox(w_, 1), Qt::Key_F12);
-        QCOMPARE(w_->state().toggleTools, 1);
+        QCOMPARE(w_->state().toolsOpen, true);
         for (QWidget* window : windows)
             QVERIFY(window->isVisible());
         QTRY_VERIFY(w_->isActiveWindow());
@@ -313,7 +313,7 @@ private slots:
         press(menuNameBox(w_), Qt::Key_F12);
         press(menuNameBox(w_), Qt::Key_F12);
         QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
-        QCOMPARE(w_->state().toggleTools, 1);
+        QCOMPARE(w_->state().toolsOpen, true);
     }
 
     // A closed window is unloaded; showing it again reads its file again.

@@ -87,7 +87,7 @@ MenuSet menus(int count, int items)
         for (int i = 1; i <= items; ++i)
             set.menus[m].items[i] = "item " + std::to_string(m) + "." + std::to_string(i);
     }
-    set.menuCount = static_cast<std::int16_t>(count);
+    set.menuCount = count;
     return set;
 }
 
