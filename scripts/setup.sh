@@ -10,7 +10,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
           qt6-webengine-dev libticonv-dev libtifiles-dev libgtest-dev
           libbenchmark-dev libgl-dev libx11-dev xvfb xauth fonts-dejavu-core
-          fonts-dejavu-extra libqt6svg6 clang libclang-rt-14-dev dpkg-dev appstream desktop-file-utils)
+          fonts-dejavu-extra libqt6svg6 clang clang-tidy libclang-rt-14-dev dpkg-dev appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -43,7 +43,7 @@ CustomCommands::Result CustomCommands::add(const std::string& text)
     return save(row);
 }
 
-CustomCommands::Result CustomCommands::Delete(int row)
+CustomCommands::Result CustomCommands::remove(int row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= entries_.size())
         return {};

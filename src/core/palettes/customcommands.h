@@ -58,7 +58,7 @@ public:
 
     // Removes the entry at `row` (0-based) and rewrites the file. No entry
     // at `row` (-1: no selection) does nothing.
-    Result Delete(int row);
+    Result remove(int row);
 
     // What a selection of `row` copies: the entry's text.
     std::optional<std::string> copyText(int row) const;

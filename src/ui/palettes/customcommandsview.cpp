@@ -69,7 +69,7 @@ void CustomCommandsView::addClicked()
 
 void CustomCommandsView::deleteClicked()
 {
-    const CustomCommands::Result result = commands_.Delete(list->currentItem() && list->currentItem()->isSelected()
+    const CustomCommands::Result result = commands_.remove(list->currentItem() && list->currentItem()->isSelected()
                                                                ? list->currentRow()
                                                                : -1);
     if (result.outcome == CustomCommands::Outcome::NotSaved)

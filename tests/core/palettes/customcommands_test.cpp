@@ -58,7 +58,7 @@ TEST_P(CustomSteps, ChangeTheListAndTheFile)
 
     CustomCommands::Result result;
     for (const Step& step : c.steps)
-        result = step.kind == Step::Add ? custom.add(step.text) : custom.Delete(step.row);
+        result = step.kind == Step::Add ? custom.add(step.text) : custom.remove(step.row);
 
     EXPECT_EQ(result.outcome, c.lastOutcome);
     EXPECT_EQ(custom.entries(), c.entries);
@@ -141,7 +141,7 @@ TEST(CustomCommands, AFailedWriteKeepsTheListTellsWhyAndTheNextWriteSavesAll)
     EXPECT_TRUE(custom.unsaved());
     EXPECT_EQ(readBytes(dir / "custom.txt"), "a\r\n");
 
-    const auto deleted = custom.Delete(0);
+    const auto deleted = custom.remove(0);
     EXPECT_EQ(deleted.outcome, Outcome::NotSaved);
     EXPECT_EQ(custom.entries(), Entries{"b"});
 
@@ -186,9 +186,9 @@ TEST(CustomCommands, EveryViewHearsOfEveryChangeOnce)
     custom.load();
     custom.add("b");  // in one view
     custom.add("a");  // in the other
-    custom.Delete(1);
+    custom.remove(1);
     custom.add("");     // nothing happens
-    custom.Delete(-1);  // nothing happens
+    custom.remove(-1);  // nothing happens
     custom.add("x\ny"); // refused
     EXPECT_EQ(panel, Entries{"a"});
     EXPECT_EQ(window, Entries{"a"});
