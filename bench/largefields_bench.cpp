@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "core/files/datfile.h"
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     std::fclose(f);
 
     Application barwright;
-    MainForm& main = barwright.mainForm();
+    MainWindow& main = barwright.mainWindow();
     main.show();
     QApplication::processEvents();
 

@@ -21,8 +21,8 @@
 #include "linkscope/endpoints.h"
 #endif
 
-#include "about/frmabout.h"
-#include "ui/mainwindow/mainform.h"
+#include "about/aboutbox.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "core/screen/screenrule.h"
 #include "ui/editscreen/editscreen.h"
 #include "ui/files/menusetfiles.h"
@@ -54,7 +54,7 @@ std::unique_ptr<QSettings> settingsIn(const QString& file)
 }  // namespace
 
 Application::Application(const StartOptions& options)
-    : main_(std::make_unique<MainForm>()), settingsFile_(options.settingsFile)
+    : main_(std::make_unique<MainWindow>()), settingsFile_(options.settingsFile)
 {
     // The set named at start-up: its folder is the working folder from the
     // first file read on (master.txt, custom.txt, the lists).
@@ -75,7 +75,7 @@ Application::Application(const StartOptions& options)
                                 .arg(shown);
     }
 
-    MainForm* main = main_.get();
+    MainWindow* main = main_.get();
     main->setScreenHeightTwips(options.screenHeightTwips);
     MenuSetEditor editor;
     editor.window = main;
@@ -100,7 +100,7 @@ Application::Application(const StartOptions& options)
     main->onCommand(MenuCommand::Save, files_, [files = files_] { files->save(); });
     // Clearing the set empties the Save As name box at its place among the
     // clearing steps: a direct connection keeps that order.
-    connect(main, &MainForm::menuSetCleared, files_, &MenuSetFiles::clearSaveAsName, Qt::DirectConnection);
+    connect(main, &MainWindow::menuSetCleared, files_, &MenuSetFiles::clearSaveAsName, Qt::DirectConnection);
 
     PaletteHost host;
     host.window = main;
@@ -124,8 +124,8 @@ Application::Application(const StartOptions& options)
 
     // Closing the main window closes the palette windows, then Save As,
     // then Open File: connected in that order.
-    connect(main, &MainForm::closing, palettes_, &Palettes::closeWindows);
-    connect(main, &MainForm::closing, files_, &MenuSetFiles::closeWindows);
+    connect(main, &MainWindow::closing, palettes_, &Palettes::closeWindows);
+    connect(main, &MainWindow::closing, files_, &MenuSetFiles::closeWindows);
 
     main->onCommand(MenuCommand::About, this, [this] { showAbout(); });
     main->onCommand(MenuCommand::OnlineHelp, this, [this] { startLinkscope(); });
@@ -137,8 +137,8 @@ Application::Application(const StartOptions& options)
     // The preview exists only while it is open, so a closed preview costs
     // nothing at any edit.
     main->onCommand(MenuCommand::Preview, this, [this](bool on) { showPreview(on); });
-    connect(main, &MainForm::menuSetChanged, this, &Application::updatePreview);
-    connect(main, &MainForm::currentItemChanged, this, &Application::updatePreview);
+    connect(main, &MainWindow::menuSetChanged, this, &Application::updatePreview);
+    connect(main, &MainWindow::currentItemChanged, this, &Application::updatePreview);
 
     // The edit screen covers the main window; the file windows must not
     // act on the set while it has the set in hand.
@@ -189,10 +189,10 @@ void Application::finishStartUp()
 
 void Application::addFileEntries()
 {
-    MainForm* main = main_.get();
+    MainWindow* main = main_.get();
     main->onCommand(MenuCommand::ChangeFolder, files_, [files = files_] { files->changeFolder(); });
     // The same way as a name opened from the Open File window.
-    connect(main, &MainForm::recentSetChosen, files_, [files = files_](const QString& path) { files->openSet(path); });
+    connect(main, &MainWindow::recentSetChosen, files_, [files = files_](const QString& path) { files->openSet(path); });
     connect(files_, &MenuSetFiles::setFileUsed, this, &Application::rememberSet);
     fillRecentSets();
     main->onCommand(MenuCommand::UserGuide, this, [this] { showUserGuide(); });
@@ -266,7 +266,7 @@ EditScreen& Application::editScreen()
     if (!editScreen_) {
         // The edit screen covers the main window; the file windows must not
         // act on the set while it has the set in hand.
-        MainForm* main = main_.get();
+        MainWindow* main = main_.get();
         EditScreenHost host;
         host.panelParent = main->centralWidget();
         host.set = &main->state().set;
@@ -278,9 +278,9 @@ EditScreen& Application::editScreen()
         host.showMainScreen = [main] { main->showMainScreen(); };
         editScreen_ = new EditScreen(std::move(host), master_);
         editScreen_->setMasterFile(masterFile_);
-        main->addPanel(editScreen_, MainForm::PanelPlace::Covering);
+        main->addPanel(editScreen_, MainWindow::PanelPlace::Covering);
         // The menu entries the screen has no use for are off while it shows.
-        connect(editScreen_, &EditScreen::showingChanged, main, &MainForm::setEditScreenShowing);
+        connect(editScreen_, &EditScreen::showingChanged, main, &MainWindow::setEditScreenShowing);
         connect(editScreen_, &EditScreen::showingChanged, files_,
                 [files = files_](bool showing) { files->setFileActionsEnabled(!showing); });
     }
@@ -385,7 +385,7 @@ void Application::updatePreview()
 
 void Application::exportProgram(bool nativeDialog)
 {
-    MainForm* main = main_.get();
+    MainWindow* main = main_.get();
     main->commitFocusedBox();
     // The program is named after the file the caption names, if any.
     const QString setFile = QString::fromStdString(main->state().captionFile);
@@ -415,7 +415,7 @@ void Application::putImported(const ImportedProgram& program, const QString& fil
 {
     // The set goes in as a loaded file's does; then the kind it was read as
     // is selected, which rebuilds the program box in that kind.
-    MainForm* main = main_.get();
+    MainWindow* main = main_.get();
     if (files_->importSet(program.set, fileName))
         main->chooseKind(program.kind);
 }

@@ -22,7 +22,7 @@ namespace barwright {
 
 class EditScreen;
 struct ImportedProgram;
-class MainForm;
+class MainWindow;
 class MenuSetFiles;
 class ToolbarPreviewWindow;
 class Palettes;
@@ -46,7 +46,7 @@ public:
     explicit Application(const StartOptions& options = {});
     ~Application() override;
 
-    MainForm& mainForm() { return *main_; }
+    MainWindow& mainWindow() { return *main_; }
     MenuSetFiles& files() { return *files_; }
     Palettes& palettes()
     {
@@ -113,7 +113,7 @@ private:
     void showPreview(bool on);
     void updatePreview();
 
-    std::unique_ptr<MainForm> main_;
+    std::unique_ptr<MainWindow> main_;
     MenuSetFiles* files_ = nullptr;  // owned by this object
     MasterList master_;
     EditScreen* editScreen_ = nullptr;  // owned by the main window

@@ -7,7 +7,7 @@
 
 #include "app/application.h"
 #include "app/commandline.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -59,6 +59,6 @@ int main(int argc, char** argv)
     barwright::Application barwright(options);
     if (!barwright.startWarning().isEmpty())
         std::cerr << barwright.startWarning().toLocal8Bit().constData() << std::flush;
-    barwright.mainForm().show();
+    barwright.mainWindow().show();
     return QApplication::exec();
 }

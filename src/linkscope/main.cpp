@@ -9,7 +9,7 @@
 
 #include "linkscope/commandline.h"
 #include "linkscope/endpoints.h"
-#include "linkscope/frmbrowser.h"
+#include "linkscope/browserwindow.h"
 #include "linkscope/webengine.h"
 
 #ifndef _WIN32

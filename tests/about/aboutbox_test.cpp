@@ -15,7 +15,7 @@
 
 #include "common/captions.h"
 #include "about/aboutinfo.h"
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "about/sysinfoplatform.h"
 #include "fakesystem.h"
 #include "messageanswerer.h"

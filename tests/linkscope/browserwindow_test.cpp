@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "common/captions.h"
-#include "about/frmabout.h"
-#include "linkscope/frmbrowser.h"
+#include "about/aboutbox.h"
+#include "linkscope/browserwindow.h"
 #include "fakeengine.h"
 #include "testendpoints.h"
 

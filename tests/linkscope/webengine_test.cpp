@@ -20,7 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "linkscope/frmbrowser.h"
+#include "linkscope/browserwindow.h"
 #include "linkscope/webengine.h"
 
 #ifndef _WIN32

@@ -11,11 +11,11 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "ui/editscreen/editscreen.h"
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
-#include "mainformfixture.h"
+#include "startedprogram.h"
 #include "ui/palettes/palettes.h"
 #include "ui/palettes/palettewindows.h"
 #include "ui/preview/previewwindow.h"
@@ -76,7 +76,7 @@ void press(QWidget* fallback, QKeyCombination key)
 
 // Opens `menu` of the main window's menu bar with a click and clicks
 // `entry` in it; `submenu` first opens a submenu of it.
-void choose(MainForm* w, QMenu* menu, QAction* entry, QMenu* submenu = nullptr)
+void choose(MainWindow* w, QMenu* menu, QAction* entry, QMenu* submenu = nullptr)
 {
     QMenuBar* bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
@@ -112,7 +112,7 @@ void openFromList(StartedProgram& w, const QString& name)
     QTest::mouseClick(w.files()->openFileWindow()->openButton, Qt::LeftButton);
 }
 
-QStringList recentEntries(const MainForm* w)
+QStringList recentEntries(const MainWindow* w)
 {
     QStringList texts;
     for (QAction* entry : menuOf(w, "RecentSetsMenu")->actions())
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(w.open(start));
         const QImage icon = iconImage(QIcon(QStringLiteral(":/icons/barwright.svg")));
         QVERIFY(!icon.isNull());
-        QTRY_VERIFY(w.palettes()->symbolsForm() && w.palettes()->symbolsForm()->isVisible());
+        QTRY_VERIFY(w.palettes()->symbolsWindow() && w.palettes()->symbolsWindow()->isVisible());
 
         for (const Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F9}) {
             QVERIFY(backToMain(w));

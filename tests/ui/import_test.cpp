@@ -15,7 +15,7 @@
 #include "core/program/generators.h"
 #include "core/program/programfile.h"
 #include "common/testutil.h"
-#include "mainformfixture.h"
+#include "startedprogram.h"
 #include "modalscript.h"
 #include "messageboxes.h"
 
@@ -62,7 +62,7 @@ void typeOldSet(StartedProgram& w)
 }
 
 // Clicks Calculator on the menu bar, then the entry.
-void clickMenuEntry(MainForm* w, QMenu* menu, QAction* entry)
+void clickMenuEntry(MainWindow* w, QMenu* menu, QAction* entry)
 {
     QMenuBar* bar = w->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());

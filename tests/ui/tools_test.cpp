@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "core/screen/screenrule.h"
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
-#include "mainformfixture.h"
+#include "startedprogram.h"
 #include "modalscript.h"
 #include "ui/palettes/palettes.h"
 #include "ui/palettes/palettewindows.h"
@@ -119,9 +119,9 @@ private slots:
         if (area.width() < 1600)
             QSKIP("needs a screen 1600 pixels wide or more (the tools_test_large_screen run)");
         Palettes* palettes = w.palettes();
-        QTRY_VERIFY(palettes->symbolsForm() && palettes->symbolsForm()->isVisible());
-        QTRY_VERIFY(palettes->customForm() && palettes->customForm()->isVisible());
-        QTRY_VERIFY(palettes->commandsForm() && palettes->commandsForm()->isVisible());
+        QTRY_VERIFY(palettes->symbolsWindow() && palettes->symbolsWindow()->isVisible());
+        QTRY_VERIFY(palettes->customWindow() && palettes->customWindow()->isVisible());
+        QTRY_VERIFY(palettes->commandsWindow() && palettes->commandsWindow()->isVisible());
 
         QTest::keyClick(w.get(), Qt::Key_F9);
         ToolbarPreviewWindow* preview = w.app()->preview();
@@ -129,9 +129,9 @@ private slots:
         const QRect frame = preview->frameGeometry();
         QVERIFY(area.contains(frame));
         const std::pair<const QWidget*, const char*> others[] = {{w.get(), "the main window"},
-                                                                 {palettes->symbolsForm(), "Symbols"},
-                                                                 {palettes->customForm(), "Custom Commands"},
-                                                                 {palettes->commandsForm(), "Commands"}};
+                                                                 {palettes->symbolsWindow(), "Symbols"},
+                                                                 {palettes->customWindow(), "Custom Commands"},
+                                                                 {palettes->commandsWindow(), "Commands"}};
         for (const auto& [other, name] : others)
             QVERIFY2(!frame.intersects(other->frameGeometry()), name);
     }

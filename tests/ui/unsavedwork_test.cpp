@@ -23,13 +23,13 @@
 
 #include "ui/common/calctext.h"
 #include "core/editor/editorstate.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "core/files/datfile.h"
 #include "core/files/filerules.h"
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
-#include "mainformfixture.h"
+#include "startedprogram.h"
 #include "messageboxes.h"
 #include "modalscript.h"
 

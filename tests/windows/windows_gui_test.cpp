@@ -10,9 +10,9 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "about/sysinfo.h"
 #include "about/sysinfoplatform.h"
 #include "ui/common/calctext.h"

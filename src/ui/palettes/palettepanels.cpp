@@ -39,7 +39,7 @@ void setPaletteBackground(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
-FrameSymbol::FrameSymbol(QWidget* parent) : QGroupBox(QStringLiteral("Symbols"), parent)
+SymbolsPanel::SymbolsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Symbols"), parent)
 {
     QVBoxLayout* layout = fill(this, "FrameSymbol");
     list = new PaletteListView(PaletteList::MainSymbols, this);
@@ -48,7 +48,7 @@ FrameSymbol::FrameSymbol(QWidget* parent) : QGroupBox(QStringLiteral("Symbols"),
     layout->addWidget(list);
 }
 
-FrameAllCommands::FrameAllCommands(QWidget* parent) : QGroupBox(QStringLiteral("All Commands"), parent)
+CommandsPanel::CommandsPanel(QWidget* parent) : QGroupBox(QStringLiteral("All Commands"), parent)
 {
     QVBoxLayout* layout = fill(this, "FrameAllCommands");
     setToolTip(tooltip());
@@ -57,7 +57,7 @@ FrameAllCommands::FrameAllCommands(QWidget* parent) : QGroupBox(QStringLiteral("
     layout->addWidget(list);
 }
 
-FrameCustom::FrameCustom(CustomCommands& commands, QWidget* parent)
+CustomPanel::CustomPanel(CustomCommands& commands, QWidget* parent)
     : QGroupBox(QStringLiteral("Create Your Own Commands to Insert"), parent)
 {
     QVBoxLayout* layout = fill(this, "FrameCustom");

@@ -17,27 +17,27 @@ class CustomCommandsView;
 class PaletteListView;
 
 // "Symbols": the symbol list, whose selection copies by position.
-class FrameSymbol : public QGroupBox {
+class SymbolsPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FrameSymbol(QWidget* parent);
+    explicit SymbolsPanel(QWidget* parent);
     PaletteListView* list = nullptr;
 };
 
 // "All Commands": the command list.
-class FrameAllCommands : public QGroupBox {
+class CommandsPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FrameAllCommands(QWidget* parent);
+    explicit CommandsPanel(QWidget* parent);
     PaletteListView* list = nullptr;
 };
 
 // "Create Your Own Commands to Insert": the custom commands with their
 // box, "Add" and "Delete".
-class FrameCustom : public QGroupBox {
+class CustomPanel : public QGroupBox {
     Q_OBJECT
 public:
-    FrameCustom(CustomCommands& commands, QWidget* parent);
+    CustomPanel(CustomCommands& commands, QWidget* parent);
     PaletteListView* list = nullptr;
     QLineEdit* addBox = nullptr;
     QPushButton* addButton = nullptr;

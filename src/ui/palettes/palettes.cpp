@@ -32,14 +32,14 @@ ScreenBox boxOf(const QRect& r)
 Palettes::Palettes(PaletteHost host, QObject* parent)
     : QObject(parent), host_(std::move(host)), custom_(paletteFilePath(PaletteFile::Custom, host_.folders))
 {
-    frameSymbol_ = new FrameSymbol(host_.panelParent);
-    frameSymbol_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
-    frameAllCommands_ = new FrameAllCommands(host_.panelParent);
-    frameAllCommands_->setGeometry(host_.twipsRect(3960, 600, 5055, 3780));
-    frameCustom_ = new FrameCustom(custom_, host_.panelParent);
-    frameCustom_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
-    for (QWidget* frame : {static_cast<QWidget*>(frameSymbol_), static_cast<QWidget*>(frameAllCommands_),
-                           static_cast<QWidget*>(frameCustom_)}) {
+    symbolsPanel_ = new SymbolsPanel(host_.panelParent);
+    symbolsPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
+    commandsPanel_ = new CommandsPanel(host_.panelParent);
+    commandsPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3780));
+    customPanel_ = new CustomPanel(custom_, host_.panelParent);
+    customPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
+    for (QWidget* frame : {static_cast<QWidget*>(symbolsPanel_), static_cast<QWidget*>(commandsPanel_),
+                           static_cast<QWidget*>(customPanel_)}) {
         host_.addPanel(frame);
         // The menu keys act in every box and list of the main window.
         if (host_.routeMenuShortcuts)
@@ -50,19 +50,19 @@ Palettes::Palettes(PaletteHost host, QObject* parent)
 
 Palettes::~Palettes() = default;
 
-SymbolsForm* Palettes::symbolsForm() const
+SymbolsWindow* Palettes::symbolsWindow() const
 {
-    return static_cast<SymbolsForm*>(loaded(PaletteWindow::Symbols));
+    return static_cast<SymbolsWindow*>(loaded(PaletteWindow::Symbols));
 }
 
-CommandsForm* Palettes::commandsForm() const
+CommandsWindow* Palettes::commandsWindow() const
 {
-    return static_cast<CommandsForm*>(loaded(PaletteWindow::Commands));
+    return static_cast<CommandsWindow*>(loaded(PaletteWindow::Commands));
 }
 
-CustomForm* Palettes::customForm() const
+CustomWindow* Palettes::customWindow() const
 {
-    return static_cast<CustomForm*>(loaded(PaletteWindow::Custom));
+    return static_cast<CustomWindow*>(loaded(PaletteWindow::Custom));
 }
 
 PaletteWindowBase* Palettes::loaded(PaletteWindow which) const
@@ -74,7 +74,7 @@ void Palettes::loadSymbols()
 {
     std::vector<std::string> entries;
     fillPaletteList(PaletteList::MainSymbols, host_.folders, entries);
-    frameSymbol_->list->setEntries(std::move(entries));
+    symbolsPanel_->list->setEntries(std::move(entries));
 }
 
 void Palettes::startUp(bool largeScreen)
@@ -148,9 +148,9 @@ void Palettes::fillCommandsPanel()
     if (commandsPanelFilled_)
         return;
     commandsPanelFilled_ = true;
-    std::vector<std::string> entries = frameAllCommands_->list->entries();
+    std::vector<std::string> entries = commandsPanel_->list->entries();
     fillPaletteList(PaletteList::MainCommands, host_.folders, entries);
-    frameAllCommands_->list->setEntries(std::move(entries));
+    commandsPanel_->list->setEntries(std::move(entries));
 }
 
 void Palettes::fillCustomPanel()
@@ -166,14 +166,14 @@ PaletteWindowBase* Palettes::load(PaletteWindow which)
     PaletteWindowBase* window = nullptr;
     switch (which) {
     case PaletteWindow::Symbols:
-        window = new SymbolsForm(host_.folders, host_.window);
+        window = new SymbolsWindow(host_.folders, host_.window);
         break;
     case PaletteWindow::Commands:
-        window = new CommandsForm(host_.folders, host_.window);
+        window = new CommandsWindow(host_.folders, host_.window);
         break;
     case PaletteWindow::Custom:
         customRead_ = true;
-        window = new CustomForm(custom_, host_.window);
+        window = new CustomWindow(custom_, host_.window);
         break;
     }
     windows_[indexOf(which)] = window;
@@ -205,11 +205,11 @@ ScreenSize Palettes::clientSize(PaletteWindow which) const
     const int dpiY = host_.window->logicalDpiY();
     switch (which) {
     case PaletteWindow::Symbols:
-        return {twipsToPixels(SymbolsForm::kWidthTwips, dpiX), twipsToPixels(SymbolsForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(SymbolsWindow::kWidthTwips, dpiX), twipsToPixels(SymbolsWindow::kHeightTwips, dpiY)};
     case PaletteWindow::Commands:
-        return {twipsToPixels(CommandsForm::kWidthTwips, dpiX), twipsToPixels(CommandsForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(CommandsWindow::kWidthTwips, dpiX), twipsToPixels(CommandsWindow::kHeightTwips, dpiY)};
     case PaletteWindow::Custom:
-        return {twipsToPixels(CustomForm::kWidthTwips, dpiX), twipsToPixels(CustomForm::kHeightTwips, dpiY)};
+        return {twipsToPixels(CustomWindow::kWidthTwips, dpiX), twipsToPixels(CustomWindow::kHeightTwips, dpiY)};
     }
     return {};
 }
@@ -286,9 +286,9 @@ void Palettes::showPanelFilled(QWidget* frame)
 {
     // A panel that start-up did not fill (the screen was large then) reads
     // its list the first time it shows.
-    if (frame == frameAllCommands_)
+    if (frame == commandsPanel_)
         fillCommandsPanel();
-    else if (frame == frameCustom_ && !customRead_)
+    else if (frame == customPanel_ && !customRead_)
         fillCustomPanel();
     host_.showPanel(frame);
 }
@@ -298,7 +298,7 @@ void Palettes::viewSymbols()
     if (largeScreen())
         showWindow(PaletteWindow::Symbols);
     else
-        showPanelFilled(frameSymbol_);
+        showPanelFilled(symbolsPanel_);
 }
 
 void Palettes::viewAllCommands()
@@ -306,7 +306,7 @@ void Palettes::viewAllCommands()
     if (largeScreen())
         showWindow(PaletteWindow::Commands);
     else
-        showPanelFilled(frameAllCommands_);
+        showPanelFilled(commandsPanel_);
 }
 
 void Palettes::viewCustomCommands()
@@ -314,7 +314,7 @@ void Palettes::viewCustomCommands()
     if (largeScreen())
         showWindow(PaletteWindow::Custom);
     else
-        showPanelFilled(frameCustom_);
+        showPanelFilled(customPanel_);
 }
 
 void Palettes::toggleTools()

@@ -22,13 +22,13 @@ class QWidget;
 
 namespace barwright {
 
-class CommandsForm;
-class CustomForm;
-class FrameAllCommands;
-class FrameCustom;
-class FrameSymbol;
+class CommandsWindow;
+class CustomWindow;
+class CommandsPanel;
+class CustomPanel;
+class SymbolsPanel;
 class PaletteWindowBase;
-class SymbolsForm;
+class SymbolsWindow;
 
 // What the palettes need of the main window.
 struct PaletteHost {
@@ -51,15 +51,15 @@ public:
     Palettes(PaletteHost host, QObject* parent);
     ~Palettes() override;
 
-    FrameSymbol* frameSymbol() const { return frameSymbol_; }
-    FrameAllCommands* frameAllCommands() const { return frameAllCommands_; }
-    FrameCustom* frameCustom() const { return frameCustom_; }
+    SymbolsPanel* symbolsPanel() const { return symbolsPanel_; }
+    CommandsPanel* commandsPanel() const { return commandsPanel_; }
+    CustomPanel* customPanel() const { return customPanel_; }
     CustomCommands& customCommands() { return custom_; }
 
     // The windows while they are loaded (null otherwise).
-    SymbolsForm* symbolsForm() const;
-    CommandsForm* commandsForm() const;
-    CustomForm* customForm() const;
+    SymbolsWindow* symbolsWindow() const;
+    CommandsWindow* commandsWindow() const;
+    CustomWindow* customWindow() const;
 
     // Moves `window` (not shown yet, at its own size) to where it covers
     // neither the main window nor a palette window that is shown, beside
@@ -105,9 +105,9 @@ private:
 
     PaletteHost host_;
     CustomCommands custom_;
-    FrameSymbol* frameSymbol_ = nullptr;
-    FrameAllCommands* frameAllCommands_ = nullptr;
-    FrameCustom* frameCustom_ = nullptr;
+    SymbolsPanel* symbolsPanel_ = nullptr;
+    CommandsPanel* commandsPanel_ = nullptr;
+    CustomPanel* customPanel_ = nullptr;
     QPointer<PaletteWindowBase> windows_[3];
     bool commandsPanelFilled_ = false;
     bool customRead_ = false;

@@ -53,21 +53,21 @@ PaletteWindowBase::PaletteWindowBase(QWidget* owner, const char* name, const QSt
     setFixedSize(twipsToPixels(widthTwips, logicalDpiX()), twipsToPixels(heightTwips, logicalDpiY()));
 }
 
-SymbolsForm::SymbolsForm(const PaletteFolders& folders, QWidget* owner)
+SymbolsWindow::SymbolsWindow(const PaletteFolders& folders, QWidget* owner)
     : PaletteWindowBase(owner, "SymbolsForm", QStringLiteral("Symbols"), kWidthTwips, kHeightTwips)
 {
     list = readList(PaletteList::SymbolsWindow, folders, this);
     filling(this, list);
 }
 
-CommandsForm::CommandsForm(const PaletteFolders& folders, QWidget* owner)
+CommandsWindow::CommandsWindow(const PaletteFolders& folders, QWidget* owner)
     : PaletteWindowBase(owner, "CommandsForm", QStringLiteral("Commands"), kWidthTwips, kHeightTwips)
 {
     list = readList(PaletteList::CommandsWindow, folders, this);
     filling(this, list);
 }
 
-CustomForm::CustomForm(CustomCommands& commands, QWidget* owner)
+CustomWindow::CustomWindow(CustomCommands& commands, QWidget* owner)
     : PaletteWindowBase(owner, "CustomForm", QStringLiteral("Custom Commands"), kWidthTwips, kHeightTwips)
 {
     setPaletteBackground(this, QColor(0xC0, 0xC0, 0xFF));

@@ -36,33 +36,33 @@ private:
 };
 
 // "Symbols": the symbol list; a selection copies the entry's text.
-class SymbolsForm : public PaletteWindowBase {
+class SymbolsWindow : public PaletteWindowBase {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5775;
     static constexpr int kHeightTwips = 2550;
-    SymbolsForm(const PaletteFolders& folders, QWidget* owner);
+    SymbolsWindow(const PaletteFolders& folders, QWidget* owner);
     PaletteListView* list = nullptr;
 };
 
 // "Commands": the command list.
-class CommandsForm : public PaletteWindowBase {
+class CommandsWindow : public PaletteWindowBase {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 9240;
     static constexpr int kHeightTwips = 3525;
-    CommandsForm(const PaletteFolders& folders, QWidget* owner);
+    CommandsWindow(const PaletteFolders& folders, QWidget* owner);
     PaletteListView* list = nullptr;
 };
 
 // "Custom Commands": the custom commands with their box, "Add" and
 // "Delete". Loading it reads "custom.txt" into the one custom list.
-class CustomForm : public PaletteWindowBase {
+class CustomWindow : public PaletteWindowBase {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 5775;
     static constexpr int kHeightTwips = 7500;
-    CustomForm(CustomCommands& commands, QWidget* owner);
+    CustomWindow(CustomCommands& commands, QWidget* owner);
     PaletteListView* list = nullptr;
     QLineEdit* addBox = nullptr;
     QPushButton* addButton = nullptr;

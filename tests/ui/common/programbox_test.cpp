@@ -13,7 +13,7 @@
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
 #include "core/program/generators.h"
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 
 using namespace barwright;
 

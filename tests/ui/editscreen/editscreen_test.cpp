@@ -13,7 +13,7 @@
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 
 using namespace barwright;
@@ -30,13 +30,13 @@ EditScreen& editScreen(StartedProgram& w)
 }
 
 // A key as the user presses it, wherever the focus is.
-void press(MainForm* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void press(MainWindow* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : w, Qt::Key(key), modifiers);
 }
 
-void pressF11(MainForm* w)
+void pressF11(MainWindow* w)
 {
     press(w, Qt::Key_F11);
 }
@@ -74,7 +74,7 @@ MenuSet setOf(const std::vector<std::string>& names)
 }
 
 // The set in hand as after loading a file: menu 1 shown, program rebuilt.
-void useSet(MainForm* w, const MenuSet& set)
+void useSet(MainWindow* w, const MenuSet& set)
 {
     w->state().set = set;
     w->showCurrentMenu();
@@ -521,7 +521,7 @@ private slots:
     {
         useSet(w_.get(), setOf({"A", "B"}));
         pressF11(w_.get());
-        QSignalSpy changed(w_.get(), &MainForm::menuSetChanged);
+        QSignalSpy changed(w_.get(), &MainWindow::menuSetChanged);
         QTest::mouseClick(es().moveRightButton, Qt::LeftButton);
         QVERIFY(!changed.isEmpty());
     }

@@ -21,13 +21,13 @@
 #endif
 
 #include "ui/common/calctext.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "core/files/datfile.h"
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
 #include "core/files/wholefile.h"
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 
 using namespace barwright;

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 #include "ui/common/calcclipboard.h"
 #include "ui/palettes/palettelistview.h"
@@ -107,31 +107,31 @@ private slots:
     void smallScreenUsesThePanels()
     {
         QVERIFY(w_.open(startOn(kSmall)));
-        QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
+        QVERIFY(!palettes().symbolsWindow() && !palettes().commandsWindow() && !palettes().customWindow());
         QVERIFY(descriptionsPanel(w_)->isVisible());
         QVERIFY(entryOf(w_, "View_descr_menu")->isEnabled());
         QVERIFY(!entryOf(w_, "ToggleAllTools")->isEnabled());
-        QCOMPARE(shown(palettes().frameSymbol()->list), (QStringList{"!", "\"", "Q"}));
-        QCOMPARE(shown(palettes().frameAllCommands()->list), (QStringList{"ClrHome", "DelVar ", "Disp"}));
+        QCOMPARE(shown(palettes().symbolsPanel()->list), (QStringList{"!", "\"", "Q"}));
+        QCOMPARE(shown(palettes().commandsPanel()->list), (QStringList{"ClrHome", "DelVar ", "Disp"}));
         // Sorted, blanks kept.
-        QCOMPARE(shown(palettes().frameCustom()->list), (QStringList{"A", "b", "Disp "}));
-        for (QGroupBox* frame : {static_cast<QGroupBox*>(palettes().frameSymbol()),
-                                 static_cast<QGroupBox*>(palettes().frameAllCommands()),
-                                 static_cast<QGroupBox*>(palettes().frameCustom())}) {
+        QCOMPARE(shown(palettes().customPanel()->list), (QStringList{"A", "b", "Disp "}));
+        for (QGroupBox* frame : {static_cast<QGroupBox*>(palettes().symbolsPanel()),
+                                 static_cast<QGroupBox*>(palettes().commandsPanel()),
+                                 static_cast<QGroupBox*>(palettes().customPanel())}) {
             QVERIFY(!frame->isVisible());
             QCOMPARE(frame->geometry().topLeft(), descriptionsPanel(w_)->geometry().topLeft());
         }
-        QCOMPARE(palettes().frameSymbol()->title(), QStringLiteral("Symbols"));
-        QCOMPARE(palettes().frameAllCommands()->title(), QStringLiteral("All Commands"));
-        QCOMPARE(palettes().frameCustom()->title(), QStringLiteral("Create Your Own Commands to Insert"));
+        QCOMPARE(palettes().symbolsPanel()->title(), QStringLiteral("Symbols"));
+        QCOMPARE(palettes().commandsPanel()->title(), QStringLiteral("All Commands"));
+        QCOMPARE(palettes().customPanel()->title(), QStringLiteral("Create Your Own Commands to Insert"));
     }
 
     void largeScreenOpensTheThreeWindowsBesideTheMainWindow()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        SymbolsForm* symbols = palettes().symbolsForm();
-        CommandsForm* commands = palettes().commandsForm();
-        CustomForm* custom = palettes().customForm();
+        SymbolsWindow* symbols = palettes().symbolsWindow();
+        CommandsWindow* commands = palettes().commandsWindow();
+        CustomWindow* custom = palettes().customWindow();
         QVERIFY(symbols && commands && custom);
         QTRY_VERIFY(symbols->isVisible() && commands->isVisible() && custom->isVisible());
         QVERIFY(!entryOf(w_, "View_descr_menu")->isEnabled());
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(shown(commands->list), (QStringList{"ClrHome", "DelVar ", "Disp"}));
         QCOMPARE(shown(custom->list), (QStringList{"A", "b", "Disp "}));
         // The command panel is not read on a large screen.
-        QCOMPARE(palettes().frameAllCommands()->list->count(), 0);
+        QCOMPARE(palettes().commandsPanel()->list->count(), 0);
 
         const QRect main = w_->frameGeometry();
         const QRect area = w_->screen()->availableGeometry();
@@ -176,12 +176,12 @@ private slots:
         StartedProgram::Start start = startOn(kSmall, {});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
         QVERIFY(w_.open(start));
-        const QStringList symbols = shown(palettes().frameSymbol()->list);
+        const QStringList symbols = shown(palettes().symbolsPanel()->list);
         QCOMPARE(symbols.size(), 223);
         QCOMPARE(symbols.first(), QStringLiteral("!"));
         QCOMPARE(symbols.last(), toGlyphs(std::string(1, char(255))));
-        QVERIFY(palettes().frameAllCommands()->list->count() > 100);
-        QCOMPARE(palettes().frameCustom()->list->count(), 0);
+        QVERIFY(palettes().commandsPanel()->list->count() > 100);
+        QCOMPARE(palettes().customPanel()->list->count(), 0);
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
     }
 
@@ -204,9 +204,9 @@ private slots:
         QVERIFY(w_.open(startOn(kSmall)));
         auto loadedWindow = [&]() -> QWidget* {
             switch (PaletteWindow(window)) {
-            case PaletteWindow::Symbols: return palettes().symbolsForm();
-            case PaletteWindow::Commands: return palettes().commandsForm();
-            case PaletteWindow::Custom: return palettes().customForm();
+            case PaletteWindow::Symbols: return palettes().symbolsWindow();
+            case PaletteWindow::Commands: return palettes().commandsWindow();
+            case PaletteWindow::Custom: return palettes().customWindow();
             }
             return nullptr;
         };
@@ -238,15 +238,15 @@ private slots:
     {
         QVERIFY(w_.open(startOn(kSmall)));
         press(menuNameBox(w_), Qt::Key_C, Qt::ControlModifier);
-        FrameCustom* custom = palettes().frameCustom();
+        CustomPanel* custom = palettes().customPanel();
         QVERIFY(custom->isVisible());
         copyCalcBytes("x\x9A");
         press(custom->addBox, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(custom->addBox->text(), toGlyphs("x\x9A"));
         for (QWidget* in : {static_cast<QWidget*>(custom->addBox), static_cast<QWidget*>(custom->list)}) {
             press(in, Qt::Key_S, Qt::ControlModifier);
-            QVERIFY(palettes().frameSymbol()->isVisible());
-            press(palettes().frameSymbol()->list, Qt::Key_C, Qt::ControlModifier);
+            QVERIFY(palettes().symbolsPanel()->isVisible());
+            press(palettes().symbolsPanel()->list, Qt::Key_C, Qt::ControlModifier);
             QVERIFY(custom->isVisible());
         }
         QCOMPARE(custom->addBox->text(), toGlyphs("x\x9A"));  // Ctrl+A selected nothing away
@@ -256,13 +256,13 @@ private slots:
     void standardKeysWorkInsideAPaletteWindow()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
         QTRY_VERIFY(w_->isActiveWindow());  // start-up has handed the focus back
-        QPointer<QWidget> symbols = palettes().symbolsForm();
+        QPointer<QWidget> symbols = palettes().symbolsWindow();
         symbols->close();
         QTRY_VERIFY(symbols.isNull());
         w_->setScreenHeightTwips(kSmall);  // a View entry would show a panel
-        CustomForm* custom = palettes().customForm();
+        CustomWindow* custom = palettes().customWindow();
         custom->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(custom));
         QLineEdit* box = custom->addBox;
@@ -290,8 +290,8 @@ private slots:
     void toggleHidesAndShowsTheWindows()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().symbolsForm()->isVisible());
-        QList<QWidget*> windows{palettes().commandsForm(), palettes().symbolsForm(), palettes().customForm()};
+        QTRY_VERIFY(palettes().symbolsWindow()->isVisible());
+        QList<QWidget*> windows{palettes().commandsWindow(), palettes().symbolsWindow(), palettes().customWindow()};
         press(menuNameBox(w_), Qt::Key_F12);
         QCOMPARE(w_->state().toolsOpen, false);
         for (QWidget* window : windows)
@@ -302,8 +302,8 @@ private slots:
             QVERIFY(window->isVisible());
         QTRY_VERIFY(w_->isActiveWindow());
         // The same windows: hiding does not unload them.
-        QCOMPARE(windows, (QList<QWidget*>{palettes().commandsForm(), palettes().symbolsForm(),
-                                          palettes().customForm()}));
+        QCOMPARE(windows, (QList<QWidget*>{palettes().commandsWindow(), palettes().symbolsWindow(),
+                                          palettes().customWindow()}));
     }
 
     // A small screen starts with the toggle off: its key opens nothing.
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(w_.open(startOn(kSmall)));
         press(menuNameBox(w_), Qt::Key_F12);
         press(menuNameBox(w_), Qt::Key_F12);
-        QVERIFY(!palettes().symbolsForm() && !palettes().commandsForm() && !palettes().customForm());
+        QVERIFY(!palettes().symbolsWindow() && !palettes().commandsWindow() && !palettes().customWindow());
         QCOMPARE(w_->state().toolsOpen, true);
     }
 
@@ -320,17 +320,17 @@ private slots:
     void closedWindowReadsItsFileAgain()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().symbolsForm()->isVisible());
-        QPointer<QWidget> first = palettes().symbolsForm();
+        QTRY_VERIFY(palettes().symbolsWindow()->isVisible());
+        QPointer<QWidget> first = palettes().symbolsWindow();
         QVERIFY(first->close());
         QTRY_VERIFY(first.isNull());
-        QVERIFY(!palettes().symbolsForm());
+        QVERIFY(!palettes().symbolsWindow());
         QFile file(QStringLiteral("symbols.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("#\r\n$\r\n");
         file.close();
         press(menuNameBox(w_), Qt::Key_S, Qt::ControlModifier);
-        SymbolsForm* again = palettes().symbolsForm();
+        SymbolsWindow* again = palettes().symbolsWindow();
         QVERIFY(again && again->isVisible());
         QCOMPARE(shown(again->list), (QStringList{"#", "$"}));
         QVERIFY(w_->screen()->availableGeometry().contains(again->frameGeometry()));
@@ -339,8 +339,8 @@ private slots:
     void closingTheMainWindowClosesThePalettes()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-        QPointer<QWidget> windows[] = {palettes().symbolsForm(), palettes().commandsForm(), palettes().customForm()};
+        QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
+        QPointer<QWidget> windows[] = {palettes().symbolsWindow(), palettes().commandsWindow(), palettes().customWindow()};
         QVERIFY(w_->close());
         for (const QPointer<QWidget>& window : windows)
             QTRY_VERIFY(window.isNull());
@@ -372,18 +372,18 @@ private slots:
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
             entryOf(w_, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->list;
+            view = palettes().symbolsPanel()->list;
         } else if (list == QLatin1String("MainCommands")) {
             entryOf(w_, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->list;
+            view = palettes().commandsPanel()->list;
         } else if (list == QLatin1String("MainCustom")) {
             entryOf(w_, "ViewCustomCommands")->trigger();
-            view = palettes().frameCustom()->list;
+            view = palettes().customPanel()->list;
         } else {
-            QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsForm()->list
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->list
-                                                             : palettes().customForm()->list;
+            QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
+            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsWindow()->list
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsWindow()->list
+                                                             : palettes().customWindow()->list;
         }
         QVERIFY(view->isVisible());
         markClipboard();
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(w_.open(startOn(kSmall, {{QStringLiteral("symbols.txt"),
                                          QByteArray(bytes.data(), qsizetype(bytes.size()))}})));
         entryOf(w_, "ViewSymbolsMenu")->trigger();
-        QListWidget* list = palettes().frameSymbol()->list;
+        QListWidget* list = palettes().symbolsPanel()->list;
         for (int code : {0x80, 0x9A, 0xA8, 0xBB, 0xFF}) {
             clickRow(list, code - 33);
             const std::string one(1, char(code));
@@ -433,7 +433,7 @@ private slots:
             lines += "s\r\n";
         QVERIFY(w_.open(startOn(kSmall, {{QStringLiteral("symbols.txt"), lines}})));
         entryOf(w_, "ViewSymbolsMenu")->trigger();
-        QListWidget* list = palettes().frameSymbol()->list;
+        QListWidget* list = palettes().symbolsPanel()->list;
         clickRow(list, 222);
         QCOMPARE(clipboardBytes(), std::optional<std::string>(std::string(1, char(255))));
         for (int row : {223, 229}) {
@@ -451,9 +451,9 @@ private slots:
     void addAndDeleteRewriteTheFileAndBothViewsFollow()
     {
         QVERIFY(w_.open(startOn(kLarge, {})));
-        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-        CustomForm* window = palettes().customForm();
-        FrameCustom* panel = palettes().frameCustom();
+        QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
+        CustomWindow* window = palettes().customWindow();
+        CustomPanel* panel = palettes().customPanel();
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
 
         // Nothing to add, nothing selected: the file is not written.
@@ -509,15 +509,15 @@ private slots:
     void reopenedCustomWindowShowsEveryEntry()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
-        palettes().frameCustom()->addBox->setText(QStringLiteral("c"));
-        QTest::mouseClick(palettes().frameCustom()->addButton, Qt::LeftButton);
-        QPointer<QWidget> first = palettes().customForm();
+        QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
+        palettes().customPanel()->addBox->setText(QStringLiteral("c"));
+        QTest::mouseClick(palettes().customPanel()->addButton, Qt::LeftButton);
+        QPointer<QWidget> first = palettes().customWindow();
         first->close();
         QTRY_VERIFY(first.isNull());
         press(menuNameBox(w_), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(palettes().customForm());
-        QCOMPARE(shown(palettes().customForm()->list), (QStringList{"A", "b", "c", "Disp "}));
+        QVERIFY(palettes().customWindow());
+        QCOMPARE(shown(palettes().customWindow()->list), (QStringList{"A", "b", "c", "Disp "}));
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray("A\r\nb\r\nc\r\nDisp \r\n"));
     }
 
@@ -526,7 +526,7 @@ private slots:
         QVERIFY(w_.open(startOn(kSmall, {})));
         QVERIFY(QDir().mkdir(QStringLiteral("custom.txt")));  // cannot be written as a file
         entryOf(w_, "ViewCustomCommands")->trigger();
-        FrameCustom* panel = palettes().frameCustom();
+        CustomPanel* panel = palettes().customPanel();
         panel->addBox->setText(QStringLiteral("kept"));
         const QString message = messageFrom([&] { QTest::mouseClick(panel->addButton, Qt::LeftButton); });
         QVERIFY2(message.contains(QStringLiteral("custom.txt")), qPrintable(message));
@@ -538,7 +538,7 @@ private slots:
     {
         QVERIFY(w_.open(startOn(kSmall)));
         entryOf(w_, "ViewCustomCommands")->trigger();
-        FrameCustom* panel = palettes().frameCustom();
+        CustomPanel* panel = palettes().customPanel();
         panel->addBox->setText(QStringLiteral("one\ntwo"));
         if (panel->addBox->text() != QStringLiteral("one\ntwo"))
             QSKIP("this box cannot hold a line break");
@@ -553,18 +553,18 @@ private slots:
     void tooltipsSitOnTheNamedControls()
     {
         QVERIFY(w_.open(startOn(kLarge)));
-        QTRY_VERIFY(palettes().customForm() && palettes().customForm()->isVisible());
+        QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
         const struct {
             QWidget* control;
             bool tip;
         } controls[] = {
-            {palettes().frameSymbol()->list, true},
-            {palettes().frameAllCommands(), true},
-            {palettes().frameCustom(), true},
-            {palettes().symbolsForm()->list, true},
-            {palettes().commandsForm()->list, true},
-            {palettes().customForm()->list, true},
-            {palettes().frameSymbol(), false},
+            {palettes().symbolsPanel()->list, true},
+            {palettes().commandsPanel(), true},
+            {palettes().customPanel(), true},
+            {palettes().symbolsWindow()->list, true},
+            {palettes().commandsWindow()->list, true},
+            {palettes().customWindow()->list, true},
+            {palettes().symbolsPanel(), false},
         };
         for (const auto& c : controls)
             QCOMPARE(c.control->toolTip(), c.tip ? kTooltip : QString());
@@ -592,14 +592,14 @@ private slots:
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
             entryOf(w_, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->list;
+            view = palettes().symbolsPanel()->list;
         } else if (list == QLatin1String("MainCommands")) {
             entryOf(w_, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->list;
+            view = palettes().commandsPanel()->list;
         } else {
-            QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow") ? palettes().symbolsForm()->list
-                                                          : palettes().commandsForm()->list;
+            QTRY_VERIFY(palettes().commandsWindow() && palettes().commandsWindow()->isVisible());
+            view = list == QLatin1String("SymbolsWindow") ? palettes().symbolsWindow()->list
+                                                          : palettes().commandsWindow()->list;
         }
         QVERIFY(view->isVisible());
         QSet<int> lefts;
@@ -641,18 +641,18 @@ private slots:
         QListWidget* view = nullptr;
         if (list == QLatin1String("MainSymbols")) {
             entryOf(w_, "ViewSymbolsMenu")->trigger();
-            view = palettes().frameSymbol()->list;
+            view = palettes().symbolsPanel()->list;
         } else if (list == QLatin1String("MainCommands")) {
             entryOf(w_, "ViewAllCommandsMenu")->trigger();
-            view = palettes().frameAllCommands()->list;
+            view = palettes().commandsPanel()->list;
         } else if (list == QLatin1String("MainCustom")) {
             entryOf(w_, "ViewCustomCommands")->trigger();
-            view = palettes().frameCustom()->list;
+            view = palettes().customPanel()->list;
         } else {
-            QTRY_VERIFY(palettes().commandsForm() && palettes().commandsForm()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsForm()->list
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsForm()->list
-                                                             : palettes().customForm()->list;
+            QTRY_VERIFY(palettes().commandsWindow() && palettes().commandsWindow()->isVisible());
+            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsWindow()->list
+                   : list == QLatin1String("CommandsWindow") ? palettes().commandsWindow()->list
+                                                             : palettes().customWindow()->list;
         }
         QVERIFY(view->isVisible());
         QVERIFY(view->count() > 0);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 
 #include <QApplication>
 #include <QFrame>

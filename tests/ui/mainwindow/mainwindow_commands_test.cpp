@@ -18,7 +18,7 @@
 #include "core/text/calccharset.h"
 
 #include "ui/common/calcclipboard.h"
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 
 using namespace barwright;
@@ -35,7 +35,7 @@ const QString kEmptyPrograms[3] = {
 
 }  // namespace
 
-class MainFormCommands : public QObject {
+class MainWindowCommands : public QObject {
     Q_OBJECT
 
 private:
@@ -686,5 +686,5 @@ private slots:
 #endif
 };
 
-QTEST_MAIN(MainFormCommands)
-#include "mainform_commands_test.moc"
+QTEST_MAIN(MainWindowCommands)
+#include "mainwindow_commands_test.moc"

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QString>
 
-namespace barwright::mainform {
+namespace barwright::mainwindow {
 
 inline const QColor kBackground(255, 255, 192);
 
@@ -20,4 +20,4 @@ inline constexpr int kProgramHeight = 1125;
 inline constexpr int kProgramTopEnlarged = 100;
 inline constexpr int kProgramHeightEnlarged = 5585;
 
-}  // namespace barwright::mainform
+}  // namespace barwright::mainwindow

@@ -34,13 +34,13 @@ class QRadioButton;
 
 namespace barwright {
 
-class MainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Builds the window; startUp() then puts it in its start-up state.
-    explicit MainForm(QWidget* parent = nullptr);
-    ~MainForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Top left corner of the screen, an empty set, the View entries the
     // screen's height leaves enabled, the focus in the name box.

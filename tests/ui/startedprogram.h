@@ -28,7 +28,7 @@
 #include "core/screen/twips.h"
 #include "ui/common/calctext.h"
 #include "ui/common/calcprogrambox.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 
 namespace barwright::test {
 
@@ -113,7 +113,7 @@ public:
         app_ = std::make_unique<Application>(options);
         if (!start.active)
             return true;
-        MainForm& w = app_->mainForm();
+        MainWindow& w = app_->mainWindow();
         w.show();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
@@ -133,10 +133,10 @@ public:
         }
     }
 
-    MainForm* get() const { return app_ ? &app_->mainForm() : nullptr; }
-    MainForm* operator->() const { return get(); }
-    MainForm& operator*() const { return *get(); }
-    operator MainForm*() const { return get(); }
+    MainWindow* get() const { return app_ ? &app_->mainWindow() : nullptr; }
+    MainWindow* operator->() const { return get(); }
+    MainWindow& operator*() const { return *get(); }
+    operator MainWindow*() const { return get(); }
     MenuSetFiles* files() const { return app_ ? &app_->files() : nullptr; }
     Application* app() const { return app_.get(); }
     Palettes* palettes() const { return app_ ? &app_->palettes() : nullptr; }
@@ -156,7 +156,7 @@ inline StartupEntries startupEntriesHere(const QWidget* w)
 
 // The entry "View Descriptions" as a small screen leaves it (the test
 // screen may be a large one, where start-up disables it).
-inline void enableViewDescriptions(MainForm* w)
+inline void enableViewDescriptions(MainWindow* w)
 {
     w->setCommandEnabled(MenuCommand::ViewDescriptions, true);
 }
@@ -189,44 +189,44 @@ T* control(const QObject* w, const QString& name)
         qFatal("no control named %s", qPrintable(name));
     return found;
 }
-inline QLineEdit* menuNameBox(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("Title")); }
-inline QLineEdit* itemBox(const MainForm* w, int item) { return control<QLineEdit>(w, QStringLiteral("Item%1").arg(item)); }
+inline QLineEdit* menuNameBox(const MainWindow* w) { return control<QLineEdit>(w, QStringLiteral("Title")); }
+inline QLineEdit* itemBox(const MainWindow* w, int item) { return control<QLineEdit>(w, QStringLiteral("Item%1").arg(item)); }
 // Item boxes 1..10 (slot 0 unused), as the window numbers them.
-inline std::array<QLineEdit*, kEditedItems + 1> itemBoxes(const MainForm* w)
+inline std::array<QLineEdit*, kEditedItems + 1> itemBoxes(const MainWindow* w)
 {
     std::array<QLineEdit*, kEditedItems + 1> boxes{};
     for (int i = 1; i <= kEditedItems; ++i)
         boxes[i] = itemBox(w, i);
     return boxes;
 }
-inline QLineEdit* descriptionBox(const MainForm* w, int d)
+inline QLineEdit* descriptionBox(const MainWindow* w, int d)
 {
     return control<QLineEdit>(w, QStringLiteral("Description%1").arg(d));
 }
-inline CalcProgramBox* programBox(const MainForm* w) { return control<CalcProgramBox>(w, QStringLiteral("tiprogram")); }
-inline QRadioButton* kindButton(const MainForm* w, int k)
+inline CalcProgramBox* programBox(const MainWindow* w) { return control<CalcProgramBox>(w, QStringLiteral("tiprogram")); }
+inline QRadioButton* kindButton(const MainWindow* w, int k)
 {
     return control<QRadioButton>(w, QStringLiteral("ProgramOption%1").arg(k));
 }
-inline QLineEdit* promptLine(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("comments")); }
-inline QLabel* menuNumberLabel(const MainForm* w) { return control<QLabel>(w, QStringLiteral("CurrentLable")); }
-inline QLineEdit* itemNumberBox(const MainForm* w) { return control<QLineEdit>(w, QStringLiteral("Text5")); }
-inline QFrame* descriptionsPanel(const MainForm* w) { return control<QFrame>(w, QStringLiteral("FrameDescriptions")); }
-inline QPushButton* previousMenuButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("Command4")); }
-inline QPushButton* nextMenuButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("Command3")); }
-inline QPushButton* copyButton(const MainForm* w) { return control<QPushButton>(w, QStringLiteral("CopyClipboardCmd")); }
+inline QLineEdit* promptLine(const MainWindow* w) { return control<QLineEdit>(w, QStringLiteral("comments")); }
+inline QLabel* menuNumberLabel(const MainWindow* w) { return control<QLabel>(w, QStringLiteral("CurrentLable")); }
+inline QLineEdit* itemNumberBox(const MainWindow* w) { return control<QLineEdit>(w, QStringLiteral("Text5")); }
+inline QFrame* descriptionsPanel(const MainWindow* w) { return control<QFrame>(w, QStringLiteral("FrameDescriptions")); }
+inline QPushButton* previousMenuButton(const MainWindow* w) { return control<QPushButton>(w, QStringLiteral("Command4")); }
+inline QPushButton* nextMenuButton(const MainWindow* w) { return control<QPushButton>(w, QStringLiteral("Command3")); }
+inline QPushButton* copyButton(const MainWindow* w) { return control<QPushButton>(w, QStringLiteral("CopyClipboardCmd")); }
 // A menu of the menu bar (or a submenu), and a menu entry, by name.
-inline QMenu* menuOf(const MainForm* w, const char* name) { return control<QMenu>(w, QString::fromLatin1(name)); }
-inline QAction* entryOf(const MainForm* w, const char* name)
+inline QMenu* menuOf(const MainWindow* w, const char* name) { return control<QMenu>(w, QString::fromLatin1(name)); }
+inline QAction* entryOf(const MainWindow* w, const char* name)
 {
     return control<QAction>(w, QString::fromLatin1(name));
 }
 
-inline QString program(const MainForm* w)
+inline QString program(const MainWindow* w)
 {
     return programBox(w)->toPlainText();
 }
-inline QString program(const MainForm& w)
+inline QString program(const MainWindow& w)
 {
     return program(&w);
 }

@@ -3,7 +3,7 @@
 // every text at its box's limit): leaving an item box that was changed,
 // switching the kind of program, and loading the set with File > Open, each
 // including the repaint that follows. Run offscreen:
-//   QT_QPA_PLATFORM=offscreen build/bench/mainform_bench
+//   QT_QPA_PLATFORM=offscreen build/bench/mainwindow_bench
 // Only the step itself is timed (manual time); the preparation of each
 // step (typing the next text, switching away from the kind) is not.
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@
 #include "app/application.h"
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "core/files/datfile.h"
 #include "ui/files/menusetfiles.h"
 
@@ -49,7 +49,7 @@ struct OpenProgram {
         load();
         settle();
     }
-    MainForm& main() { return app->mainForm(); }
+    MainWindow& main() { return app->mainWindow(); }
     QLineEdit* itemBox(int i) { return main().findChild<QLineEdit*>(QStringLiteral("Item%1").arg(i)); }
     CalcProgramBox* programBox() { return main().findChild<CalcProgramBox*>(QStringLiteral("tiprogram")); }
     void chooseKind(int k) { main().chooseKind(static_cast<ToolbarKind>(k)); }
@@ -132,10 +132,10 @@ void kinds(benchmark::internal::Benchmark* b)
 
 }  // namespace
 
-BENCHMARK(leaveChangedItem)->Name("MainForm/leaveChangedItem")->Apply(kinds);
-BENCHMARK(leaveUnchangedItem)->Name("MainForm/leaveUnchangedItem")->Apply(kinds);
-BENCHMARK(switchKind)->Name("MainForm/switchKind")->Apply(kinds);
-BENCHMARK(loadLargestSet)->Name("MainForm/loadLargestSet")->Apply(kinds);
+BENCHMARK(leaveChangedItem)->Name("MainWindow/leaveChangedItem")->Apply(kinds);
+BENCHMARK(leaveUnchangedItem)->Name("MainWindow/leaveUnchangedItem")->Apply(kinds);
+BENCHMARK(switchKind)->Name("MainWindow/switchKind")->Apply(kinds);
+BENCHMARK(loadLargestSet)->Name("MainWindow/loadLargestSet")->Apply(kinds);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,15 +22,15 @@
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
 #include "ui/common/textcolour.h"
-#include "ui/mainwindow/mainformparts.h"
+#include "ui/mainwindow/mainwindowparts.h"
 #include "core/screen/screenrule.h"
 #include "core/screen/twips.h"
 
 namespace barwright {
 
-using namespace mainform;
+using namespace mainwindow;
 
-void MainForm::startUp()
+void MainWindow::startUp()
 {
     move(0, 0);
     state_.toolsOpen = true;
@@ -41,9 +41,9 @@ void MainForm::startUp()
     menuNameBox_->setFocus();
 }
 
-MainForm::~MainForm() = default;
+MainWindow::~MainWindow() = default;
 
-int MainForm::screenHeightTwips() const
+int MainWindow::screenHeightTwips() const
 {
     if (screenHeightTwips_)
         return *screenHeightTwips_;
@@ -51,14 +51,14 @@ int MainForm::screenHeightTwips() const
     return shown ? pixelsToTwips(shown->geometry().height(), logicalDpiY()) : 0;
 }
 
-void MainForm::setScreenHeightTwips(std::optional<int> twips)
+void MainWindow::setScreenHeightTwips(std::optional<int> twips)
 {
     screenHeightTwips_ = twips;
 }
 
 // ---- operations other windows call ----
 
-void MainForm::clearEditBoxes()
+void MainWindow::clearEditBoxes()
 {
     menuNameBox_->clear();
     for (int i = 1; i <= kEditedItems; ++i)
@@ -67,7 +67,7 @@ void MainForm::clearEditBoxes()
         descriptionBoxes_[d]->clear();
 }
 
-void MainForm::clearMenuSet()
+void MainWindow::clearMenuSet()
 {
     clearEditBoxes();
     state_.clearMenuSet();
@@ -80,7 +80,7 @@ void MainForm::clearMenuSet()
     emit menuSetChanged();
 }
 
-void MainForm::storeCurrentMenu()
+void MainWindow::storeCurrentMenu()
 {
     EditorState::ItemTexts items;
     for (int i = 1; i <= kEditedItems; ++i)
@@ -89,7 +89,7 @@ void MainForm::storeCurrentMenu()
     emit menuSetChanged();
 }
 
-void MainForm::showCurrentMenu()
+void MainWindow::showCurrentMenu()
 {
     const ToolbarMenu& menu = state_.set.current();
     setCalcText(menuNameBox_, toGlyphs(menu.title));
@@ -98,7 +98,7 @@ void MainForm::showCurrentMenu()
     showDescriptionsOf(1);
 }
 
-void MainForm::showPanel(QWidget* frame)
+void MainWindow::showPanel(QWidget* frame)
 {
     const bool covering =
         frame && std::find(coveringPanels_.begin(), coveringPanels_.end(), frame) != coveringPanels_.end();
@@ -119,7 +119,7 @@ void MainForm::showPanel(QWidget* frame)
         uncover();
 }
 
-void MainForm::cover(QWidget* frame)
+void MainWindow::cover(QWidget* frame)
 {
     covered_ = true;
     // The focus goes into the frame first, so no covered box is left
@@ -140,21 +140,21 @@ void MainForm::cover(QWidget* frame)
             child->setEnabled(false);
 }
 
-void MainForm::uncover()
+void MainWindow::uncover()
 {
     covered_ = false;
     for (QWidget* child : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setEnabled(true);
 }
 
-void MainForm::rebuildProgram()
+void MainWindow::rebuildProgram()
 {
     // The box is left alone when the text is the one it shows.
     programBox_->setBytes(state_.program());
     emit menuSetChanged();
 }
 
-void MainForm::addPanel(QWidget* frame, PanelPlace place)
+void MainWindow::addPanel(QWidget* frame, PanelPlace place)
 {
     panels_.push_back(frame);
     if (place == PanelPlace::Covering)
@@ -162,12 +162,12 @@ void MainForm::addPanel(QWidget* frame, PanelPlace place)
     frame->hide();
 }
 
-void MainForm::notifyMenuSetChanged()
+void MainWindow::notifyMenuSetChanged()
 {
     emit menuSetChanged();
 }
 
-void MainForm::showMainScreen()
+void MainWindow::showMainScreen()
 {
     showPage();
     showPanel(descriptionsPanel_);
@@ -176,24 +176,24 @@ void MainForm::showMainScreen()
     menuNameBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::showDescriptionsPanel()
+void MainWindow::showDescriptionsPanel()
 {
     showPanel(descriptionsPanel_);
 }
 
-QFont MainForm::calcTextFont() const
+QFont MainWindow::calcTextFont() const
 {
     return menuNameBox_->font();
 }
 
 // ---- the menu bar ----
 
-QAction* MainForm::action(MenuCommand command) const
+QAction* MainWindow::action(MenuCommand command) const
 {
     return actions_[static_cast<std::size_t>(command)];
 }
 
-void MainForm::setCommandEnabled(MenuCommand command, bool enabled)
+void MainWindow::setCommandEnabled(MenuCommand command, bool enabled)
 {
     if (command == MenuCommand::RecentSets) {
         recentSetsAllowed_ = enabled;
@@ -204,17 +204,17 @@ void MainForm::setCommandEnabled(MenuCommand command, bool enabled)
     action(command)->setEnabled(enabled);
 }
 
-bool MainForm::isCommandEnabled(MenuCommand command) const
+bool MainWindow::isCommandEnabled(MenuCommand command) const
 {
     return action(command)->isEnabled();
 }
 
-void MainForm::setCommandChecked(MenuCommand command, bool checked)
+void MainWindow::setCommandChecked(MenuCommand command, bool checked)
 {
     action(command)->setChecked(checked);
 }
 
-void MainForm::setEditScreenShowing(bool showing)
+void MainWindow::setEditScreenShowing(bool showing)
 {
     const int height = screenHeightTwips();
     for (const MenuCommandEntry& entry : kMenuCommands) {
@@ -225,7 +225,7 @@ void MainForm::setEditScreenShowing(bool showing)
     }
 }
 
-void MainForm::setRecentSets(const QStringList& paths)
+void MainWindow::setRecentSets(const QStringList& paths)
 {
     recentSetsMenu_->clear();
     int number = 0;
@@ -243,23 +243,23 @@ void MainForm::setRecentSets(const QStringList& paths)
 
 // ---- paging ----
 
-void MainForm::storeAndRebuildIfNamed()
+void MainWindow::storeAndRebuildIfNamed()
 {
     if (state_.storeIfNamed(readBoxes()))
         rebuildProgram();
 }
 
-void MainForm::nextMenu()
+void MainWindow::nextMenu()
 {
     turnPage(&EditorState::pageNext);
 }
 
-void MainForm::previousMenu()
+void MainWindow::previousMenu()
 {
     turnPage(&EditorState::pagePrevious);
 }
 
-void MainForm::turnPage(bool (EditorState::*step)())
+void MainWindow::turnPage(bool (EditorState::*step)())
 {
     // By button or by key alike: what the focused box holds is kept.
     commitFocusedBox();
@@ -268,7 +268,7 @@ void MainForm::turnPage(bool (EditorState::*step)())
         showPage();
 }
 
-void MainForm::showPage()
+void MainWindow::showPage()
 {
     itemNumberBox_->setText(QString::number(state_.set.currentItem));
     showCurrentMenu();
@@ -277,14 +277,14 @@ void MainForm::showPage()
     emit menuSetChanged();
 }
 
-void MainForm::colourItems()
+void MainWindow::colourItems()
 {
     const QColor normal = QApplication::palette(itemBoxes_[1]).color(QPalette::Text);
     for (int i = 1; i <= kEditedItems; ++i)
         setTextColour(itemBoxes_[i], i == state_.set.currentItem ? kRed : normal);
 }
 
-void MainForm::showDescriptionsOf(int item)
+void MainWindow::showDescriptionsOf(int item)
 {
     const auto& descriptions = state_.descriptionsOf(item);
     for (int d = 1; d <= kDescriptions; ++d)
@@ -293,7 +293,7 @@ void MainForm::showDescriptionsOf(int item)
 
 // ---- focus rules of the edit boxes ----
 
-EditorState::Boxes MainForm::readBoxes() const
+EditorState::Boxes MainWindow::readBoxes() const
 {
     EditorState::Boxes b;
     b.title = glyphsToBytes(menuNameBox_->text());
@@ -304,7 +304,7 @@ EditorState::Boxes MainForm::readBoxes() const
     return b;
 }
 
-QLineEdit* MainForm::boxWidget(BoxRef box) const
+QLineEdit* MainWindow::boxWidget(BoxRef box) const
 {
     switch (box.kind) {
     case BoxKind::Title:
@@ -319,19 +319,19 @@ QLineEdit* MainForm::boxWidget(BoxRef box) const
     return nullptr;
 }
 
-BoxRef MainForm::focusedBox() const
+BoxRef MainWindow::focusedBox() const
 {
     return boxes_.value(focusWidget(), BoxRef{});
 }
 
-void MainForm::commitFocusedBox()
+void MainWindow::commitFocusedBox()
 {
     const BoxRef box = focusedBox();
     if (box.kind != BoxKind::None)
         boxLeft(box);
 }
 
-void MainForm::boxEntered(BoxRef box)
+void MainWindow::boxEntered(BoxRef box)
 {
     const EditorState::Entry entry = state_.enterBox(box, readBoxes());
     if (!entry.prompt.empty())
@@ -348,7 +348,7 @@ void MainForm::boxEntered(BoxRef box)
         next->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::boxLeft(BoxRef box)
+void MainWindow::boxLeft(BoxRef box)
 {
     if (state_.leaveBox(box, readBoxes()))
         rebuildProgram();
@@ -356,7 +356,7 @@ void MainForm::boxLeft(BoxRef box)
         emit menuSetChanged();  // stored; the program text waits for the next rebuild
 }
 
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
@@ -420,7 +420,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 
 // ---- the program box, the kinds, the clipboard ----
 
-void MainForm::toggleProgramSize()
+void MainWindow::toggleProgramSize()
 {
     const QRect normal = twipsRect(kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight);
     if (programBox_->height() == normal.height()) {
@@ -431,19 +431,19 @@ void MainForm::toggleProgramSize()
     }
 }
 
-void MainForm::selectKind(int k)
+void MainWindow::selectKind(int k)
 {
     // Rebuilt at once, so the text always matches the button just chosen.
     state_.kind = static_cast<ToolbarKind>(k);
     rebuildProgram();  // announces the change
 }
 
-void MainForm::chooseKind(ToolbarKind kind)
+void MainWindow::chooseKind(ToolbarKind kind)
 {
     kindButtons_[static_cast<std::size_t>(kind)]->click();
 }
 
-void MainForm::copyToClipboard()
+void MainWindow::copyToClipboard()
 {
     // As a click on the button, whose press takes the focus from the box
     // being typed in: what the focused box holds is stored first (F7 and
@@ -456,7 +456,7 @@ void MainForm::copyToClipboard()
 
 // ---- the menu bar's own entries ----
 
-void MainForm::newMenuSet()
+void MainWindow::newMenuSet()
 {
     if (!confirmDiscardChanges())
         return;
@@ -465,7 +465,7 @@ void MainForm::newMenuSet()
     setWindowTitle(QString::fromStdString(windowCaption({})));
 }
 
-void MainForm::exitProgram()
+void MainWindow::exitProgram()
 {
     // A changed set is not lost without a question.
     if (!confirmDiscardChanges())
@@ -476,7 +476,7 @@ void MainForm::exitProgram()
     QCoreApplication::exit(0);
 }
 
-bool MainForm::confirmDiscardChanges()
+bool MainWindow::confirmDiscardChanges()
 {
     commitFocusedBox();
     if (!state_.setChanged())
@@ -496,15 +496,15 @@ bool MainForm::confirmDiscardChanges()
     }
 }
 
-void MainForm::setSaveForQuestion(std::function<bool()> save)
+void MainWindow::setSaveForQuestion(std::function<bool()> save)
 {
     saveForQuestion_ = std::move(save);
 }
 
-void MainForm::watchSessionEnd()
+void MainWindow::watchSessionEnd()
 {
     // A change after the session's end was answered is asked about again.
-    connect(this, &MainForm::menuSetChanged, this, [this] { mayGoUnasked_ = false; });
+    connect(this, &MainWindow::menuSetChanged, this, [this] { mayGoUnasked_ = false; });
 #ifndef QT_NO_SESSIONMANAGER
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -518,7 +518,7 @@ void MainForm::watchSessionEnd()
 #endif
 }
 
-bool MainForm::endOfSession(bool mayAsk)
+bool MainWindow::endOfSession(bool mayAsk)
 {
     if (!mayAsk)
         return true;
@@ -528,7 +528,7 @@ bool MainForm::endOfSession(bool mayAsk)
     return true;
 }
 
-void MainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing by the close box or the system menu, or at the session's end.
     if (!mayGoUnasked_ && !confirmDiscardChanges()) {

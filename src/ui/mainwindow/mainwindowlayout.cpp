@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: the main screen's controls at their places in
 // twips, and the menu bar with its entries and shortcuts.
-#include "ui/mainwindow/mainform.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +23,12 @@
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
 #include "ui/common/textcolour.h"
-#include "ui/mainwindow/mainformparts.h"
+#include "ui/mainwindow/mainwindowparts.h"
 #include "core/screen/twips.h"
 
 namespace barwright {
 
-using namespace mainform;
+using namespace mainwindow;
 
 namespace {
 
@@ -88,7 +88,7 @@ void makeLocked(QLineEdit* box, const QColor& background)
 
 }  // namespace
 
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(kCaption);
     // A fixed window: a title bar with minimise and close, no maximise.
@@ -101,7 +101,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     watchSessionEnd();
 }
 
-QRect MainForm::twipsRect(int left, int top, int width, int height) const
+QRect MainWindow::twipsRect(int left, int top, int width, int height) const
 {
     // Edges are converted, not sizes, so boxes that meet in twips meet on screen.
     const int dpiX = logicalDpiX();
@@ -111,7 +111,7 @@ QRect MainForm::twipsRect(int left, int top, int width, int height) const
     return {x, y, twipsToPixels(left + width, dpiX) - x, twipsToPixels(top + height, dpiY) - y};
 }
 
-void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
+void MainWindow::setupCalcBox(QLineEdit* box, int maxBytes)
 {
     box->setFont(calcFont(8.25));
     // A double quote would cut the text when the file is read back and end
@@ -128,7 +128,7 @@ void MainForm::setupCalcBox(QLineEdit* box, int maxBytes)
     useCalcEditing(box);
 }
 
-void MainForm::buildScreen()
+void MainWindow::buildScreen()
 {
     auto* screen = new QWidget(this);
     screen->setObjectName(QStringLiteral("MainScreen"));
@@ -149,7 +149,7 @@ void MainForm::buildScreen()
     previousMenuButton_ = new QPushButton(QStringLiteral("Menu -"), screen);
     place(previousMenuButton_, "Command4", 1080, 240, 855, 255);
     previousMenuButton_->setToolTip(QStringLiteral("Previous Menu"));
-    connect(previousMenuButton_, &QPushButton::clicked, this, &MainForm::previousMenu);
+    connect(previousMenuButton_, &QPushButton::clicked, this, &MainWindow::previousMenu);
     about::fitCaption(previousMenuButton_);
 
     menuNumberLabel_ = new QLabel(QStringLiteral("1"), screen);
@@ -160,7 +160,7 @@ void MainForm::buildScreen()
     nextMenuButton_ = new QPushButton(QStringLiteral("Menu +"), screen);
     place(nextMenuButton_, "Command3", 2640, 240, 855, 255);
     nextMenuButton_->setToolTip(QStringLiteral("Next Menu"));
-    connect(nextMenuButton_, &QPushButton::clicked, this, &MainForm::nextMenu);
+    connect(nextMenuButton_, &QPushButton::clicked, this, &MainWindow::nextMenu);
     about::fitCaption(nextMenuButton_);
 
     auto* menuLabel = new QLabel(QStringLiteral("Menu:"), screen);
@@ -272,11 +272,11 @@ void MainForm::buildScreen()
     copyButton_->setToolTip(QStringLiteral(
         "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area "
         "3. Paste program from clipboard "));
-    connect(copyButton_, &QPushButton::clicked, this, &MainForm::copyToClipboard);
+    connect(copyButton_, &QPushButton::clicked, this, &MainWindow::copyToClipboard);
     about::fitCaption(copyButton_);
 }
 
-void MainForm::buildMenus()
+void MainWindow::buildMenus()
 {
     std::array<QMenu*, std::size(kMenuTitles)> menus{};
     for (const MenuTitleEntry& title : kMenuTitles) {
@@ -313,7 +313,7 @@ void MainForm::buildMenus()
     onCommand(MenuCommand::CopyToClipboard, this, [this] { copyToClipboard(); });
 }
 
-void MainForm::routeMenuShortcuts(QWidget* box)
+void MainWindow::routeMenuShortcuts(QWidget* box)
 {
     box->installEventFilter(this);
 }

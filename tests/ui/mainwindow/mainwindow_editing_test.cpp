@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "core/program/generators.h"
-#include "ui/mainformfixture.h"
+#include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 
 using namespace barwright;
@@ -18,7 +18,7 @@ const QString kStdEmpty = QStringLiteral(":():Prgm:Custom:EndCustm:CustmOn:EndPr
 
 }  // namespace
 
-class MainFormEditing : public QObject {
+class MainWindowEditing : public QObject {
     Q_OBJECT
 
 private:
@@ -414,7 +414,7 @@ private slots:
     void newEmptiesTheSetAndKeepsTheKind()
     {
         QFETCH(bool, byKey);
-        QSignalSpy cleared(w_.get(), &MainForm::menuSetCleared);
+        QSignalSpy cleared(w_.get(), &MainWindow::menuSetCleared);
         selectStandardKind();
         fillMenus(2);
         enter(menuNameBox(w_), QStringLiteral("Three"));
@@ -541,7 +541,7 @@ private slots:
         auto* cover = new QFrame(w_->centralWidget());
         cover->setGeometry(w_->centralWidget()->rect());
         auto* inside = new QLineEdit(cover);
-        w_->addPanel(cover, MainForm::PanelPlace::Covering);
+        w_->addPanel(cover, MainWindow::PanelPlace::Covering);
         enter(menuNameBox(w_), QStringLiteral("Alg"));
         enter(itemBox(w_, 1), QStringLiteral("sq"));
         clickInto(descriptionBox(w_, 1));
@@ -604,7 +604,7 @@ private slots:
     {
         std::string followed;
         int changes = 0;
-        connect(w_.get(), &MainForm::menuSetChanged, this, [&] {
+        connect(w_.get(), &MainWindow::menuSetChanged, this, [&] {
             followed = buildProgram(w_->state().set, w_->state().kind);
             ++changes;
         });
@@ -637,7 +637,7 @@ private slots:
     // File > Exit leaves the event loop without closing the window.
     void exitEndsTheProgramWithoutClosingAnything()
     {
-        QSignalSpy closing(w_.get(), &MainForm::closing);
+        QSignalSpy closing(w_.get(), &MainWindow::closing);
         QTimer watchdog;  // a broken Exit must not hang the suite
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, &watchdog, [] { QCoreApplication::exit(1); });
@@ -651,5 +651,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormEditing)
-#include "mainform_editing_test.moc"
+QTEST_MAIN(MainWindowEditing)
+#include "mainwindow_editing_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "linkscope/frmbrowser.h"
+#include "linkscope/browserwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <exception>
 
 #include "about/captionfit.h"
-#include "about/frmabout.h"
+#include "about/aboutbox.h"
 #include "linkscope/browserrules.h"
 
 #ifndef LINKSCOPE_VERSION
