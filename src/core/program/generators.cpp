@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/program/generators.h"
 
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -107,7 +108,9 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
     }
     out.put(']');
     // Eleven item rows: item 11 never has text, so the last row is
-    // always a row of empty strings.
+    // always a row of empty strings. An item is followed by its
+    // descriptions, each after a separator; item 11 has no descriptions
+    // of its own, only the separators.
     for (int r = 1; r <= kEditedItems + 1; ++r) {
         out.put('[');
         for (int m = 1; m <= n; ++m) {
@@ -116,10 +119,14 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
             out.put(kQuote);
             if (!item.empty()) {
                 out.put(item);
-                for (int d = 1; d <= kDescriptions; ++d) {
-                    out.put(kSeparator);
-                    if (r <= kEditedItems)
-                        out.put(menu.descriptions[r][d]);
+                if (r <= kEditedItems) {
+                    for (const std::string& description : std::span(menu.descriptions[r]).subspan(1)) {
+                        out.put(kSeparator);
+                        out.put(description);
+                    }
+                } else {
+                    for (int d = 1; d <= kDescriptions; ++d)
+                        out.put(kSeparator);
                 }
             }
             out.put(kQuote);
