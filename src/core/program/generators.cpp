@@ -71,13 +71,18 @@ BARWRIGHT_ALWAYS_INLINE bool leftOut(const std::string& item)
         return item.empty();
 }
 
-// "a1" .. "h10": the menu's letter and the item's number.
+// "a1" .. "h10": the menu's letter and the item's number. A sink that
+// wants only a bound counts every label at its longest.
 template <class Out>
 BARWRIGHT_ALWAYS_INLINE void label(Out& out, int menu, int item)
 {
+    static_assert(kItemSlots < 20);
+    if constexpr (Out::kBound) {
+        out.put("a10");
+        return;
+    }
     out.put(static_cast<char>('a' + menu - 1));
     if (item >= 10) {
-        static_assert(kItemSlots < 20);
         out.put('1');
         out.put(static_cast<char>('0' + item - 10));
     } else {
