@@ -48,6 +48,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(!memory.next(view) && view.empty(), "a read from memory after the end succeeded");
     fuzz::check(inMemory == fields, "reading from memory differs from reading a stream");
 
+    // From memory into strings, a few at a time: those past a failed read
+    // keep what they held.
+    const std::size_t group = 1 + data[0] % 16;
+    FieldReader grouped{std::string_view(bytes)};
+    std::vector<std::string> inGroups;
+    std::vector<std::string> texts(group);
+    std::vector<std::string*> targets;
+    for (std::string& text : texts)
+        targets.push_back(&text);
+    for (std::size_t read = group; read == group;) {
+        for (std::string& text : texts)
+            text = "held";
+        read = grouped.next(targets);
+        inGroups.insert(inGroups.end(), texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(read));
+        for (std::size_t k = read; k < group; ++k)
+            fuzz::check(texts[k] == "held", "a string past a failed read changed");
+    }
+    fuzz::check(inGroups == fields, "reading strings from memory differs from reading a stream");
+
     // Fields never hold more than the input.
     std::size_t total = 0;
     for (const std::string& f : fields)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/datfile.h"
 
+#include <array>
+
 #include "core/files/regularfile.h"
 #include "core/text/textbuilder.h"
 #include "core/files/fieldreader.h"
@@ -47,25 +49,18 @@ namespace {
 void readMenus(FieldReader& reader, MenuSet& set)
 {
     set.menuCount = 0;
-    std::string_view field;
-    const auto into = [&reader, &field](std::string& target) {
-        if (!reader.next(field))
-            return false;
-        target.clear();
-        target.append(field);
-        return true;
-    };
+    std::array<std::string*, 1 + kEditedItems * (1 + kDescriptions)> fields{};
     for (int m = 1; m <= kMaxMenus; ++m) {
         ToolbarMenu& menu = set.menus[m];
-        if (!into(menu.title))
-            return;
+        std::size_t k = 0;
+        fields[k++] = &menu.title;
         for (int i = 1; i <= kEditedItems; ++i) {
-            if (!into(menu.items[i]))
-                return;
+            fields[k++] = &menu.items[i];
             for (int d = 1; d <= kDescriptions; ++d)
-                if (!into(menu.descriptions[i][d]))
-                    return;
+                fields[k++] = &menu.descriptions[i][d];
         }
+        if (reader.next(fields) < fields.size())
+            return;
         ++set.menuCount;
     }
 }

@@ -2,12 +2,27 @@
 #include "core/files/fieldreader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace barwright {
 namespace {
 
 constexpr std::string_view kDelimiters = ",\r\n";
+
+// `target` made a copy of `bytes`, in the room it already has where that
+// is enough.
+void copyInto(std::string& target, std::string_view bytes)
+{
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    target.resize_and_overwrite(bytes.size(), [bytes](char* data, std::size_t) {
+        std::memcpy(data, bytes.data(), bytes.size());
+        return bytes.size();
+    });
+#else
+    target.assign(bytes.data(), bytes.size());
+#endif
+}
 
 }  // namespace
 
@@ -23,13 +38,63 @@ FieldReader::FieldReader(std::string_view bytes) : at_(bytes.data()), end_(bytes
 
 bool FieldReader::next(std::string& field)
 {
-    std::string_view view;
-    const bool ok = next(view);
-    field.assign(view.data(), view.size());
-    return ok;
+    std::string* const target = &field;
+    if (next(std::span(&target, 1)) == 1)
+        return true;
+    field.clear();
+    return false;
 }
 
-bool FieldReader::nextField(std::string_view& field)
+std::size_t FieldReader::next(std::span<std::string* const> fields)
+{
+    std::size_t read = 0;
+    while (read < fields.size()) {
+        read += nextQuoted(fields.subspan(read));
+        std::string_view field;
+        if (read == fields.size() || !next(field))
+            break;
+        copyInto(*fields[read++], field);
+    }
+    return read;
+}
+
+// The usual fields in memory, each quoted and followed at once by its comma
+// or line end, read into `fields` in turn up to the first that is not;
+// returns how many it read. Anything else is left to the general way, the
+// last field of the input too. The position is kept in a local while the
+// fields are read: each field's search starts where the last one ended, and
+// the position then goes from one search to the next without a round trip
+// through memory.
+std::size_t FieldReader::nextQuoted(std::span<std::string* const> fields)
+{
+    if (buf_ != nullptr || failed_)
+        return 0;
+    const char* at = at_;
+    const char* const end = end_;
+    std::size_t read = 0;
+    for (std::string* const field : fields) {
+        // The opening quote, then the closing quote and a byte after it.
+        if (end - at < 3 || *at != '"')
+            break;
+        const char* const text = at + 1;
+        const std::size_t room = std::min(static_cast<std::size_t>(end - text) - 1, kMaxFieldBytes + 1);
+        const char* const close = static_cast<const char*>(std::memchr(text, '"', room));
+        if (close == nullptr)
+            break;
+        const char after = close[1];
+        if (after != ',' && after != '\n' && after != '\r')
+            break;
+        copyInto(*field, std::string_view(text, static_cast<std::size_t>(close - text)));
+        at = close + 2;
+        if (after == '\r' && at != end && *at == '\n')  // CR LF is one line end
+            ++at;
+        ++read;
+    }
+    at_ = at;
+    return read;
+}
+
+bool FieldReader::next(std::string_view& field)
 {
     field = {};
     if (failed_)

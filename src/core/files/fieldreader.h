@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,27 +41,17 @@ public:
     bool next(std::string& field);
     // The same, the field given as a view into the input (valid until the
     // next call).
-    bool next(std::string_view& field)
-    {
-        // The usual field in memory: quoted, followed at once by its comma
-        // or line end. Anything else goes the general way.
-        if (!buf_ && !failed_ && at_ != end_ && *at_ == '"') {
-            const std::string_view rest = view().substr(1, kMaxFieldBytes + 1);
-            const std::size_t close = rest.find('"');
-            const char* after = close == std::string_view::npos ? end_ : at_ + 2 + close;
-            if (after != end_ && (*after == ',' || *after == '\n' || *after == '\r')) {
-                field = rest.substr(0, close);
-                at_ = after + 1;
-                if (*after == '\r' && at_ != end_ && *at_ == '\n')  // CR LF is one line end
-                    ++at_;
-                return true;
-            }
-        }
-        return nextField(field);
-    }
+    bool next(std::string_view& field);
+    // Reads the next fields into `fields` in turn, as next() would one by
+    // one, and returns how many it read: all of them, or those before the
+    // first failed read, which leaves its string and those after it as
+    // they were. A field is copied into the room its string already has
+    // where that is enough, so strings read into again and again keep
+    // theirs.
+    std::size_t next(std::span<std::string* const> fields);
 
 private:
-    bool nextField(std::string_view& field);
+    std::size_t nextQuoted(std::span<std::string* const> fields);
     bool readField(std::string_view& field);
     void fill(std::size_t n)
     {

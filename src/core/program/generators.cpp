@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/program/generators.h"
 
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -70,13 +71,18 @@ BARWRIGHT_ALWAYS_INLINE bool leftOut(const std::string& item)
         return item.empty();
 }
 
-// "a1" .. "h10": the menu's letter and the item's number.
+// "a1" .. "h10": the menu's letter and the item's number. A sink that
+// wants only a bound counts every label at its longest.
 template <class Out>
 BARWRIGHT_ALWAYS_INLINE void label(Out& out, int menu, int item)
 {
+    static_assert(kItemSlots < 20);
+    if constexpr (Out::kBound) {
+        out.put("a10");
+        return;
+    }
     out.put(static_cast<char>('a' + menu - 1));
     if (item >= 10) {
-        static_assert(kItemSlots < 20);
         out.put('1');
         out.put(static_cast<char>('0' + item - 10));
     } else {
@@ -107,7 +113,9 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
     }
     out.put(']');
     // Eleven item rows: item 11 never has text, so the last row is
-    // always a row of empty strings.
+    // always a row of empty strings. An item is followed by its
+    // descriptions, each after a separator; item 11 has no descriptions
+    // of its own, only the separators.
     for (int r = 1; r <= kEditedItems + 1; ++r) {
         out.put('[');
         for (int m = 1; m <= n; ++m) {
@@ -116,10 +124,14 @@ BARWRIGHT_ALWAYS_INLINE void zentabMatrix(const MenuSet& set, Out& out)
             out.put(kQuote);
             if (!item.empty()) {
                 out.put(item);
-                for (int d = 1; d <= kDescriptions; ++d) {
-                    out.put(kSeparator);
-                    if (r <= kEditedItems)
-                        out.put(menu.descriptions[r][d]);
+                if (r <= kEditedItems) {
+                    for (const std::string& description : std::span(menu.descriptions[r]).subspan(1)) {
+                        out.put(kSeparator);
+                        out.put(description);
+                    }
+                } else {
+                    for (int d = 1; d <= kDescriptions; ++d)
+                        out.put(kSeparator);
                 }
             }
             out.put(kQuote);

@@ -31,18 +31,45 @@ std::vector<std::string> readStream(const std::string& input)
     return nextFields<std::string>(reader);
 }
 
+template <class Field>
 std::vector<std::string> readBytes(std::string_view input)
 {
     FieldReader reader(input);
-    return nextFields<std::string_view>(reader);
+    return nextFields<Field>(reader);
+}
+
+// The fields of `input` read from memory into strings `group` at a time,
+// each string holding a text of its own before, as a set's do.
+std::vector<std::string> readBytesInGroups(std::string_view input, std::size_t group)
+{
+    FieldReader reader(input);
+    std::vector<std::string> fields;
+    std::vector<std::string> texts(group);
+    std::vector<std::string*> targets(group);
+    while (true) {
+        for (std::size_t k = 0; k < group; ++k) {
+            texts[k] = "earlier text " + std::to_string(k);
+            targets[k] = &texts[k];
+        }
+        const std::size_t read = reader.next(targets);
+        fields.insert(fields.end(), texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(read));
+        for (std::size_t k = read; k < group; ++k)
+            EXPECT_EQ(texts[k], "earlier text " + std::to_string(k)) << "a string past the failed read changed";
+        if (read < group)
+            return fields;
+    }
 }
 
 // The fields of `input` as the stream reader gives them, checked to be the
-// same when read from the bytes in memory.
+// same when read from the bytes in memory, one by one as views or as
+// strings, or many strings at a time.
 std::vector<std::string> readAll(const std::string& input)
 {
     std::vector<std::string> fields = readStream(input);
-    EXPECT_EQ(readBytes(input), fields) << "the reader of bytes in memory differs";
+    EXPECT_EQ(readBytes<std::string_view>(input), fields) << "the reader of bytes in memory differs";
+    EXPECT_EQ(readBytes<std::string>(input), fields) << "the reader of bytes in memory into strings differs";
+    for (std::size_t group : {2, 91})
+        EXPECT_EQ(readBytesInGroups(input, group), fields) << "reading " << group << " strings at a time differs";
     return fields;
 }
 
