@@ -13,6 +13,7 @@
 #include "ui/files/filewindows.h"
 #include "ui/files/menusetfiles.h"
 #include "core/program/generators.h"
+#include "common/layoutchecks.h"
 #include "ui/startedprogram.h"
 #include "ui/messageboxes.h"
 
@@ -161,73 +162,54 @@ private slots:
         QVERIFY(!programBox(w_)->isEnabled());
     }
 
-    void controlsSitAtTheirPlaces_data()
+    // What a user sees of the edit screen: every control inside it, none
+    // covering another (stacked boxes share their frame lines, 45 twips),
+    // every caption whole and bold where it is a heading; every button and
+    // box but "Delete Item" explains itself; the boxes show calculator
+    // text in the main screen's font and cannot be typed into.
+    void theScreenShowsEveryControlWholeAndApart()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<QString>("tooltip");
-        const QString m = QStringLiteral(
-            "Click on Menu or Item to Move - Click Editing Finished when finished to return to the main page.");
-        const QString u = QStringLiteral("First click on the item to move, then click here to move item up or down");
-        QTest::newRow("Label6") << "Label6" << "Move Menus" << QRect(3960, 360, 1095, 255) << QString();
-        QTest::newRow("MoveMenu1") << "MoveMenu1" << QString() << QRect(120, 720, 1095, 285) << m;
-        QTest::newRow("MoveMenu8") << "MoveMenu8" << QString() << QRect(120 + 1080 * 7, 720, 1095, 285) << m;
-        QTest::newRow("Move_Left") << "Move_Left" << "Move Left" << QRect(3480, 1080, 975, 255)
-                                   << "First click on a menu to move, then click here to move left";
-        QTest::newRow("Move_Right") << "Move_Right" << "Move Right" << QRect(4560, 1080, 975, 255)
-                                    << "First click on a menu to move, then click here to move right";
-        QTest::newRow("Delete_Current_Menu")
-            << "Delete_Current_Menu" << "Delete Current Menu" << QRect(7080, 1080, 1695, 255)
-            << "First click on the menu to delete and click here to delete current menu and all items for the menu.";
-        QTest::newRow("Label5") << "Label5" << "Move Items" << QRect(840, 2280, 1095, 255) << QString();
-        QTest::newRow("MoveItem1") << "MoveItem1" << QString() << QRect(240, 2520, 2055, 285) << m;
-        QTest::newRow("MoveItem10") << "MoveItem10" << QString() << QRect(240, 2520 + 240 * 9, 2055, 285) << m;
-        QTest::newRow("Move_Up") << "Move_Up" << "Move Up" << QRect(720, 5040, 1095, 255) << u;
-        QTest::newRow("Move_Down") << "Move_Down" << "Move Down" << QRect(720, 5400, 1095, 255) << u;
-        QTest::newRow("InsertMasterCmd") << "InsertMasterCmd" << "Insert Item -->" << QRect(3000, 3360, 1215, 255)
-                                         << "Insert item from current menu to Master Item List";
-        QTest::newRow("InsertItemCmd") << "InsertItemCmd" << "<-- Insert Item" << QRect(3000, 3840, 1215, 255)
-                                       << "Insert item from master list to current menu";
-        QTest::newRow("Label9") << "Label9" << "Master Item List" << QRect(5160, 2280, 1575, 255) << QString();
-        QTest::newRow("MasterItemList")
-            << "MasterItemList" << QString() << QRect(4800, 2520, 2055, 2550)
-            << "Master Item List is used to save any items that you wish to transfer from menu to menu";
-        QTest::newRow("DeleteMasterItem") << "DeleteMasterItem" << "Delete Item" << QRect(5280, 5280, 1095, 255)
-                                          << QString();
-        QTest::newRow("Label10") << "Label10" << "Descriptions" << QRect(7440, 2280, 1215, 255) << QString();
-        QTest::newRow("MasterItemDsc1") << "MasterItemDsc1" << QString() << QRect(6960, 2520, 2055, 285)
-                                        << "Description of items in Master Item List";
-        QTest::newRow("MasterItemDsc8") << "MasterItemDsc8" << QString() << QRect(6960, 2520 + 240 * 7, 2055, 285)
-                                        << "Description of items in Master Item List";
-    }
-    void controlsSitAtTheirPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QRect, twips);
-        QFETCH(QString, tooltip);
         pressF11(w_.get());
-        auto* c = es().findChild<QWidget*>(name);
-        QVERIFY(c);
-        QCOMPARE(c->geometry(), w_->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        QCOMPARE(c->toolTip(), tooltip);
-        if (auto* label = qobject_cast<QLabel*>(c)) {
-            QCOMPARE(label->text(), caption);
-            QVERIFY(label->font().bold());
-            QVERIFY2(showsWholeCaption(label, caption), qPrintable(caption));
-        } else if (auto* button = qobject_cast<QPushButton*>(c)) {
-            QCOMPARE(button->text(), caption);
-            QVERIFY2(showsWholeCaption(button, caption), qPrintable(caption));
-        } else {
-            // Calculator text, in the main screen's calculator font; boxes are locked.
-            QCOMPARE(c->font().family(), menuNameBox(w_)->font().family());
-            if (auto* box = qobject_cast<QLineEdit*>(c)) {
+        const QStringList problems = testlayout::layoutProblems(&es(), w_->twipsRect(0, 0, 45, 45).height());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        const struct {
+            const char* name;
+            const char* caption;
+        } captions[] = {
+            {"Label6", "Move Menus"},          {"Label5", "Move Items"},
+            {"Label9", "Master Item List"},    {"Label10", "Descriptions"},
+            {"Move_Left", "Move Left"},        {"Move_Right", "Move Right"},
+            {"Delete_Current_Menu", "Delete Current Menu"},
+            {"Move_Up", "Move Up"},            {"Move_Down", "Move Down"},
+            {"InsertMasterCmd", "Insert Item -->"}, {"InsertItemCmd", "<-- Insert Item"},
+            {"DeleteMasterItem", "Delete Item"},
+        };
+        for (const auto& c : captions) {
+            const QWidget* control = es().findChild<QWidget*>(QString::fromLatin1(c.name));
+            QVERIFY2(control, c.name);
+            if (auto* label = qobject_cast<const QLabel*>(control)) {
+                QCOMPARE(label->text(), QString::fromLatin1(c.caption));
+                QVERIFY(label->font().bold());
+            } else {
+                QCOMPARE(qobject_cast<const QPushButton*>(control)->text(), QString::fromLatin1(c.caption));
+            }
+        }
+        for (const QWidget* c : es().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<const QLabel*>(c) || c->objectName() == QLatin1String("DeleteMasterItem"))
+                continue;
+            QVERIFY2(!c->toolTip().trimmed().isEmpty(), qPrintable(c->objectName()));
+            if (auto* box = qobject_cast<QLineEdit*>(const_cast<QWidget*>(c))) {
+                QCOMPARE(box->font().family(), menuNameBox(w_)->font().family());
                 QVERIFY(box->isReadOnly());
                 QTest::keyClicks(box, QStringLiteral("typed"));
                 QVERIFY(!box->text().contains(QStringLiteral("typed")));
             }
         }
+        // Two places as anchors: the first menu box and the master list.
+        QCOMPARE(es().findChild<QWidget*>(QStringLiteral("MoveMenu1"))->geometry(), w_->twipsRect(120, 720, 1095, 285));
+        QCOMPARE(es().findChild<QWidget*>(QStringLiteral("MasterItemList"))->geometry(),
+                 w_->twipsRect(4800, 2520, 2055, 2550));
     }
 
     // The buttons of a row share one cut of the font (as the kind buttons

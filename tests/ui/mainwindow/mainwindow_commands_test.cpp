@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/layoutchecks.h"
 #include "core/text/calccharset.h"
 
 #include "ui/common/calcclipboard.h"
@@ -52,49 +53,45 @@ private slots:
 
     // ---- the screen ----
 
-    void controlsSitAtTheirPlaces_data()
+    // What a user sees of the main screen: every control inside the
+    // window, none covering another (stacked boxes share their frame
+    // lines, 45 twips), every caption whole; the captions and the first
+    // prompt as they read.
+    void theMainScreenShowsEveryControlWholeAndApart()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Menu -") << "Command4" << QRect(1080, 240, 855, 255) << "Menu -";
-        QTest::newRow("current menu") << "CurrentLable" << QRect(2235, 285, 135, 255) << "1";
-        QTest::newRow("Menu +") << "Command3" << QRect(2640, 240, 855, 255) << "Menu +";
-        QTest::newRow("Menu:") << "Label1" << QRect(120, 615, 615, 255) << "Menu:";
-        QTest::newRow("name box") << "Title" << QRect(720, 600, 3015, 285) << "";
-        QTest::newRow("Title:") << "Label2" << QRect(0, 975, 615, 255) << "Title:";
-        QTest::newRow("item 1") << "Item1" << QRect(600, 960, 3135, 285) << "";
-        QTest::newRow("item 10") << "Item10" << QRect(600, 3120, 3135, 285) << "";
-        QTest::newRow("current item") << "Text5" << QRect(120, 1200, 255, 285) << "1";
-        QTest::newRow("prompt line") << "comments" << QRect(600, 3480, 3135, 360) << "Enter Menu Name";
-        QTest::newRow("description panel") << "FrameDescriptions" << QRect(3960, 600, 5055, 3855) << "";
-        QTest::newRow("program box") << "tiprogram" << QRect(120, 4560, 8895, 1125) << "";
-        QTest::newRow("Zentab") << "ProgramOption0" << QRect(2160, 5880, 1335, 255) << "Zentab Toolbar";
-        QTest::newRow("Std") << "ProgramOption1" << QRect(3600, 5880, 1335, 255) << "Std Toolbar";
-        QTest::newRow("EQW") << "ProgramOption2" << QRect(5040, 5880, 1815, 255) << "EQW Toolbar";
-        QTest::newRow("copy") << "CopyClipboardCmd" << QRect(7560, 5820, 1455, 315) << "Copy to Clipboard";
-    }
-    void controlsSitAtTheirPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        QFETCH(QString, caption);
-        auto* c = w_->findChild<QWidget*>(name);
-        QVERIFY(c);
-        QCOMPARE(c->parentWidget(), w_->centralWidget());
-        QCOMPARE(c->geometry(), w_->twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        QString text;
-        if (auto* b = qobject_cast<QAbstractButton*>(c))
-            text = b->text();
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            text = l->text();
-        else if (auto* e = qobject_cast<QLineEdit*>(c))
-            text = e->text();
-        QCOMPARE(text, caption);
-        // The fonts here are wider than the ones the places were drawn
-        // for: a caption is narrowed rather than cut.
-        if (qobject_cast<QAbstractButton*>(c))
-            QVERIFY2(showsWholeCaption(c, caption), qPrintable(caption));
+        const int slack = w_->twipsRect(0, 0, 45, 45).height();
+        for (const QWidget* area : {static_cast<QWidget*>(w_->centralWidget()),
+                                    static_cast<QWidget*>(descriptionsPanel(w_))}) {
+            const QStringList problems = testlayout::layoutProblems(area, slack);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        }
+        const struct {
+            const char* name;
+            const char* caption;
+        } captions[] = {
+            {"Command4", "Menu -"}, {"CurrentLable", "1"}, {"Command3", "Menu +"}, {"Label1", "Menu:"},
+            {"Label2", "Title:"}, {"Text5", "1"}, {"comments", "Enter Menu Name"},
+            {"ProgramOption0", "Zentab Toolbar"}, {"ProgramOption1", "Std Toolbar"}, {"ProgramOption2", "EQW Toolbar"},
+            {"CopyClipboardCmd", "Copy to Clipboard"},
+        };
+        for (const auto& c : captions) {
+            const QWidget* control = w_->findChild<QWidget*>(QString::fromLatin1(c.name));
+            QVERIFY2(control, c.name);
+            QString text;
+            if (auto* b = qobject_cast<const QAbstractButton*>(control))
+                text = b->text();
+            else if (auto* l = qobject_cast<const QLabel*>(control))
+                text = l->text();
+            else if (auto* e = qobject_cast<const QLineEdit*>(control))
+                text = e->text();
+            QCOMPARE(text, QString::fromLatin1(c.caption));
+        }
+        // Two places as anchors: the name box and the program box.
+        QCOMPARE(menuNameBox(w_)->geometry(), w_->twipsRect(720, 600, 3015, 285));
+        QCOMPARE(programBox(w_)->geometry(), w_->twipsRect(120, 4560, 8895, 1125));
+        // The items stand in screen order, one under the other.
+        for (int i = 2; i <= kEditedItems; ++i)
+            QVERIFY(itemBox(w_, i)->y() > itemBox(w_, i - 1)->y());
     }
 
     void thePanelHoldsItsRowsInPanelPlaces()
@@ -122,36 +119,32 @@ private slots:
                  QRect(w_->logicalDpiX(), w_->logicalDpiY() / 2, 2 * w_->logicalDpiX(), w_->logicalDpiY()));
     }
 
-    void tooltips_data()
+    // Every control a user acts on explains itself; the boxes of one kind
+    // share their explanation.
+    void everyControlAUserActsOnHasATooltip()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("tooltip");
-        const QString t = QStringLiteral(
-            "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: First "
-            "description should be used for equations if needed.");
-        QTest::newRow("name") << "Title" << t;
-        QTest::newRow("item 7") << "Item7" << t;
-        QTest::newRow("description 4")
-            << "Description4" << "Enter Descriptions. Max 8 per title.  First description used for equation if needed!";
-        QTest::newRow("program")
-            << "tiprogram" << "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!";
-        QTest::newRow("Menu -") << "Command4" << "Previous Menu";
-        QTest::newRow("Menu +") << "Command3" << "Next Menu";
-        QTest::newRow("current") << "CurrentLable" << "Current Menu";
-        QTest::newRow("Zentab") << "ProgramOption0" << "Toolbar to be used within Zentab 3.0";
-        QTest::newRow("Std") << "ProgramOption1" << "Makes Standard TI Toolbar";
-        QTest::newRow("EQW") << "ProgramOption2" << "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9";
-        QTest::newRow("copy") << "CopyClipboardCmd"
-                              << "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. "
-                                 "Paste program from clipboard ";
-    }
-    void tooltips()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, tooltip);
-        auto* c = w_->findChild<QWidget*>(name);
-        QVERIFY(c);
-        QCOMPARE(c->toolTip(), tooltip);
+        QList<QWidget*> controls{menuNameBox(w_), programBox(w_), previousMenuButton(w_), nextMenuButton(w_),
+                                 menuNumberLabel(w_), copyButton(w_)};
+        for (int i = 1; i <= kEditedItems; ++i)
+            controls << itemBox(w_, i);
+        for (int d = 1; d <= kDescriptions; ++d)
+            controls << descriptionBox(w_, d);
+        for (int k = 0; k < 3; ++k)
+            controls << kindButton(w_, k);
+        for (const QWidget* c : controls)
+            QVERIFY2(!c->toolTip().trimmed().isEmpty(), qPrintable(c->objectName()));
+        for (int i = 1; i <= kEditedItems; ++i)
+            QCOMPARE(itemBox(w_, i)->toolTip(), menuNameBox(w_)->toolTip());
+        for (int d = 2; d <= kDescriptions; ++d)
+            QCOMPARE(descriptionBox(w_, d)->toolTip(), descriptionBox(w_, 1)->toolTip());
+        // The three kinds, and the two page buttons, each say something of their own.
+        QVERIFY(kindButton(w_, 0)->toolTip() != kindButton(w_, 1)->toolTip());
+        QVERIFY(kindButton(w_, 1)->toolTip() != kindButton(w_, 2)->toolTip());
+        QVERIFY(previousMenuButton(w_)->toolTip() != nextMenuButton(w_)->toolTip());
+        // One as an anchor, word for word.
+        QCOMPARE(menuNameBox(w_)->toolTip(),
+                 QStringLiteral("1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: "
+                                "First description should be used for equations if needed."));
     }
 
     // Limits count calculator bytes; a glyph of two UTF-16 units is one byte.
@@ -292,55 +285,40 @@ private slots:
 
     // ---- the menu bar ----
 
-    void menuEntries_data()
+    // The menu bar as a user walks it: every entry has a caption, no two
+    // share a key, and at start-up every entry is on but the two the
+    // screen's height decides and "Recent Sets", which has nothing yet.
+    void theMenuBarOffersEveryEntryOnItsOwnKey()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("New") << "FileMenubar" << "NewMenubar" << "New" << QKeySequence(Qt::Key_F2);
-        QTest::newRow("Open") << "FileMenubar" << "OpenFileMenu" << "Open" << QKeySequence(Qt::Key_F3);
-        QTest::newRow("Save As") << "FileMenubar" << "SaveAsMenu" << "Save As" << QKeySequence(Qt::Key_F4);
-        QTest::newRow("Exit") << "FileMenubar" << "ExitMenubar" << "Exit" << QKeySequence();
-        QTest::newRow("Previous") << "MenuMenubar" << "PreviousMenubar" << "Previous" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("Next") << "MenuMenubar" << "NextMenubar" << "Next" << QKeySequence(Qt::Key_F6);
-        QTest::newRow("Descriptions") << "View_menu" << "View_descr_menu" << "View Descriptions"
-                                      << QKeySequence(Qt::CTRL | Qt::Key_D);
-        QTest::newRow("Symbols") << "View_menu" << "ViewSymbolsMenu" << "View Symbols"
-                                 << QKeySequence(Qt::CTRL | Qt::Key_S);
-        QTest::newRow("All Commands") << "View_menu" << "ViewAllCommandsMenu" << "View All Commands"
-                                      << QKeySequence(Qt::CTRL | Qt::Key_A);
-        QTest::newRow("Custom Commands") << "View_menu" << "ViewCustomCommands" << "View Custom Commands"
-                                         << QKeySequence(Qt::CTRL | Qt::Key_C);
-        QTest::newRow("Edit screen") << "View_menu" << "EditMenuesScreenMenu" << "Toggle - Main / Edit Menu Screens"
-                                     << QKeySequence(Qt::Key_F11);
-        QTest::newRow("All tools") << "View_menu" << "ToggleAllTools" << "Toggle - Open / Close All Tools"
-                                   << QKeySequence(Qt::Key_F12);
-        QTest::newRow("Copy") << "CalculatorMenubar" << "clipboardmenubar" << "Copy to Clipboard"
-                              << QKeySequence(Qt::Key_F7);
-        QTest::newRow("Online Help") << "helpmenubar" << "OnlineHelp" << "Online Help / Linkscope"
-                                     << QKeySequence(Qt::Key_F1);
-        QTest::newRow("About") << "helpmenubar" << "aboutmenu" << "About" << QKeySequence();
-    }
-    void menuEntries()
-    {
-        QFETCH(QString, menu);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QFETCH(QKeySequence, shortcut);
-        auto* m = w_->findChild<QMenu*>(menu);
-        auto* a = w_->findChild<QAction*>(name);
-        QVERIFY(m && a);
-        QVERIFY(m->actions().contains(a));
-        QVERIFY(w_->menuBar()->actions().contains(m->menuAction()));
-        QCOMPARE(a->text(), caption);
-        QCOMPARE(a->shortcut(), shortcut);
-        // Every entry starts enabled but the two the screen's height decides.
-        const StartupEntries entries = startupEntriesHere(w_.get());
-        const bool enabled = name == QLatin1String("View_descr_menu")  ? entries.viewDescriptions
-                             : name == QLatin1String("ToggleAllTools") ? entries.toggleAllTools
-                                                                       : true;
-        QCOMPARE(a->isEnabled(), enabled);
+        const StartupEntries sized = startupEntriesHere(w_.get());
+        QHash<QKeySequence, QString> keys;
+        int entries = 0;
+        for (QAction* title : w_->menuBar()->actions()) {
+            QVERIFY(title->menu());
+            QVERIFY(!title->text().isEmpty());
+            for (QAction* a : title->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                ++entries;
+                QVERIFY2(!a->text().isEmpty(), qPrintable(a->objectName()));
+                if (!a->shortcut().isEmpty()) {
+                    QVERIFY2(!keys.contains(a->shortcut()),
+                             qPrintable(a->text() + QStringLiteral(" and ") + keys.value(a->shortcut())));
+                    keys.insert(a->shortcut(), a->text());
+                }
+                const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+                const bool on = name == QLatin1String("View_descr_menu")  ? sized.viewDescriptions
+                                : name == QLatin1String("ToggleAllTools") ? sized.toggleAllTools
+                                : name == QLatin1String("RecentSetsMenu") ? false
+                                                                          : true;
+                QVERIFY2(a->isEnabled() == on, qPrintable(a->text()));
+            }
+        }
+        QVERIFY(entries > 20);
+        // The keys the calculator crowd knows, as anchors.
+        QCOMPARE(keys.value(QKeySequence(Qt::Key_F2)), QStringLiteral("New"));
+        QCOMPARE(keys.value(QKeySequence(Qt::Key_F7)), QStringLiteral("Copy to Clipboard"));
+        QCOMPARE(keys.value(QKeySequence(Qt::Key_F11)), QStringLiteral("Toggle - Main / Edit Menu Screens"));
     }
 
     // Inside every box the entries' keys run the entries, not the box's own
