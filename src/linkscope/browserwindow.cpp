@@ -19,6 +19,7 @@
 
 #include "about/captionfit.h"
 #include "about/aboutbox.h"
+#include "core/screen/twips.h"
 #include "linkscope/browserrules.h"
 
 #ifndef LINKSCOPE_VERSION
@@ -27,19 +28,10 @@
 
 namespace linkscope {
 
+using barwright::pixelsToTwips;
+using barwright::twipsToPixels;
+
 namespace {
-
-constexpr int kTwipsPerInch = 1440;
-
-int toPixels(int twips, int dpi)
-{
-    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
-}
-
-int toTwips(int pixels, int dpi)
-{
-    return dpi > 0 ? (pixels * kTwipsPerInch + dpi / 2) / dpi : 0;
-}
 
 // A step whose error is skipped: the window carries on with the next one.
 template <typename Step>
@@ -121,7 +113,7 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserEngine> engine, const Endpoi
     view_ = engine_->view();
     view_->setObjectName(QStringLiteral("brwWebBrowser"));
     view_->setParent(client_);
-    view_->move(toPixels(kBrowserLeft, logicalDpiX()), toPixels(kBrowserTop, logicalDpiY()));
+    view_->move(twipsToPixels(kBrowserLeft, logicalDpiX()), twipsToPixels(kBrowserTop, logicalDpiY()));
 
     busyWatch_ = new QTimer(this);
     busyWatch_->setObjectName(QStringLiteral("timTimer"));
@@ -132,7 +124,7 @@ BrowserWindow::BrowserWindow(std::unique_ptr<BrowserEngine> engine, const Endpoi
     engine_->setDownloadComplete([this] { pageLoaded(); });
 
     // Opens at the design size, centred, until the caller maximises it.
-    client_->resize(toPixels(kDesignClientWidth, logicalDpiX()), toPixels(kDesignClientHeight, logicalDpiY()));
+    client_->resize(twipsToPixels(kDesignClientWidth, logicalDpiX()), twipsToPixels(kDesignClientHeight, logicalDpiY()));
     resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 
     // Start-up: each step that fails is skipped.
@@ -211,10 +203,10 @@ void BrowserWindow::buildAddressLine()
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
-    addressLabel_->setGeometry(toPixels(kAddressLabelLeft, dpiX), toPixels(kAddressLabelTop, dpiY),
-                            toPixels(kAddressLabelWidth, dpiX), toPixels(kAddressLabelHeight, dpiY));
+    addressLabel_->setGeometry(twipsToPixels(kAddressLabelLeft, dpiX), twipsToPixels(kAddressLabelTop, dpiY),
+                            twipsToPixels(kAddressLabelWidth, dpiX), twipsToPixels(kAddressLabelHeight, dpiY));
     about::fitCaption(addressLabel_, about::shownCaption(addressLabel_->text()), addressLabel_->width());
-    addressBox_->move(toPixels(kAddressBoxLeft, dpiX), toPixels(kAddressBoxTop, dpiY));
+    addressBox_->move(twipsToPixels(kAddressBoxLeft, dpiX), twipsToPixels(kAddressBoxTop, dpiY));
 }
 
 void BrowserWindow::buildMenus()
@@ -282,12 +274,12 @@ void BrowserWindow::layOutWindow()
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
     const int width = client_->width();
-    const BrowserLayout layout = layoutFor(toTwips(width, dpiX), toTwips(client_->height(), dpiY));
+    const BrowserLayout layout = layoutFor(pixelsToTwips(width, dpiX), pixelsToTwips(client_->height(), dpiY));
 
-    toolBar_->setGeometry(0, 0, width, toPixels(kToolbarHeight, dpiY));
-    addressPanel_->setGeometry(0, toPixels(kAddressPanelTop, dpiY), width, toPixels(kAddressPanelHeight, dpiY));
-    addressBox_->resize(toPixels(layout.addressWidth, dpiX), toPixels(kAddressBoxHeight, dpiY));
-    view_->resize(toPixels(layout.browserWidth, dpiX), toPixels(layout.browserHeight, dpiY));
+    toolBar_->setGeometry(0, 0, width, twipsToPixels(kToolbarHeight, dpiY));
+    addressPanel_->setGeometry(0, twipsToPixels(kAddressPanelTop, dpiY), width, twipsToPixels(kAddressPanelHeight, dpiY));
+    addressBox_->resize(twipsToPixels(layout.addressWidth, dpiX), twipsToPixels(kAddressBoxHeight, dpiY));
+    view_->resize(twipsToPixels(layout.browserWidth, dpiX), twipsToPixels(layout.browserHeight, dpiY));
 }
 
 void BrowserWindow::toolBarButtonClicked(const QString& key)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window geometry is laid out in twips: 1440 to the inch.
+// Window geometry is laid out in twips: 1440 to the inch. Both programs
+// convert with these (Linkscope includes this header and links nothing).
 #pragma once
 
 namespace barwright {
@@ -15,10 +16,14 @@ constexpr int twipsToPixels(int twips, int dpi)
                                         : -((-scaled + half) / kTwipsPerInch));
 }
 
-// Pixels at `dpi` dots per inch to twips.
+// Pixels at `dpi` dots per inch to twips, rounded to the nearest twip (0
+// when the resolution is not known).
 constexpr int pixelsToTwips(int pixels, int dpi)
 {
-    return dpi > 0 ? static_cast<int>(static_cast<long long>(pixels) * kTwipsPerInch / dpi) : 0;
+    if (dpi <= 0)
+        return 0;
+    const long long scaled = static_cast<long long>(pixels) * kTwipsPerInch;
+    return static_cast<int>(scaled >= 0 ? (scaled + dpi / 2) / dpi : -((-scaled + dpi / 2) / dpi));
 }
 
 }  // namespace barwright

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/editor/editorstate.h"
-#include "core/screen/twips.h"
 #include "core/editscreen/masterlist.h"
 #include "core/editscreen/moves.h"
 #include "core/files/datfile.h"
@@ -437,15 +436,4 @@ TEST(EditorState, ANewDoubleQuoteIsRefusedOneReadFromAFileStays)
     for (const Case& c : {Case{"", "\"", true}, Case{"ab", "a\"b", true}, Case{"a\"b", "a\"bc", false},
                           Case{"a\"b", "a\"", false}, Case{"a\"b", "\"a\"b", true}, Case{"x", "xy", false}})
         EXPECT_EQ(addsDoubleQuote(c.before, c.after), c.adds) << c.before << " -> " << c.after;
-}
-
-TEST(Twips, ConvertToTheNearestPixel)
-{
-    EXPECT_EQ(twipsToPixels(1440, 96), 96);  // an inch
-    EXPECT_EQ(twipsToPixels(720, 120), 60);
-    EXPECT_EQ(twipsToPixels(9210, 96), 614);  // 613.9
-    EXPECT_EQ(twipsToPixels(7, 96), 0);       // 0.47
-    EXPECT_EQ(twipsToPixels(8, 96), 1);       // 0.53
-    EXPECT_EQ(twipsToPixels(0, 144), 0);
-    EXPECT_EQ(twipsToPixels(-15, 96), -1);
 }

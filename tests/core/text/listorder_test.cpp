@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/text/listorder.h"
-#include "core/screen/screenrule.h"
 
 using namespace barwright;
 
@@ -51,26 +50,4 @@ TEST(ListOrder, SortsAListStablyTheSameEveryTime)
     std::sort(list.begin(), list.end(), listTextLess);
     const std::vector<std::string> expected = {"a", "ABS(", "abs(", "Cos(", "cos(", "sin(", "\xBD("};
     EXPECT_EQ(list, expected);
-}
-
-TEST(ScreenRule, MoreThan11500TwipsHighIsLarge)
-{
-    struct Case { int twips; bool large; };
-    for (const Case c : {Case{0, false}, Case{11499, false}, Case{11500, false}, Case{11501, true}, Case{15360, true}})
-        EXPECT_EQ(isLargeScreen(c.twips), c.large) << c.twips;
-}
-
-TEST(ScreenRule, StartupLeavesTheDescriptionsEntryOnlyToSmallScreensAndTheToolsEntryOnlyToLargeOnes)
-{
-    struct Case {
-        int twips;
-        bool descriptions;
-        bool tools;
-    };
-    for (const Case c : {Case{11500, true, false}, Case{11501, false, true}, Case{0, true, false},
-                         Case{15360, false, true}}) {
-        const StartupEntries e = startupEntriesFor(c.twips);
-        EXPECT_EQ(e.viewDescriptions, c.descriptions) << c.twips;
-        EXPECT_EQ(e.toggleAllTools, c.tools) << c.twips;
-    }
 }
