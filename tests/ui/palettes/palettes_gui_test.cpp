@@ -99,6 +99,34 @@ class PalettesTest : public QObject {
 
     Palettes& palettes() { return *w_.palettes(); }
 
+    // The list a user sees for `list`: "MainSymbols", "MainCommands" and
+    // "MainCustom" are the panels their View entries show; "SymbolsWindow",
+    // "CommandsWindow" and "CustomWindow" the windows start-up opens on a
+    // large screen (null when they do not show up).
+    QListWidget* shownList(const QString& list)
+    {
+        if (list == QLatin1String("MainSymbols")) {
+            entryOf(w_, "ViewSymbolsMenu")->trigger();
+            return palettes().symbolsPanel()->list;
+        }
+        if (list == QLatin1String("MainCommands")) {
+            entryOf(w_, "ViewAllCommandsMenu")->trigger();
+            return palettes().commandsPanel()->list;
+        }
+        if (list == QLatin1String("MainCustom")) {
+            entryOf(w_, "ViewCustomCommands")->trigger();
+            return palettes().customPanel()->list;
+        }
+        if (!QTest::qWaitFor([this] {
+                return palettes().commandsWindow() && palettes().commandsWindow()->isVisible() &&
+                       palettes().customWindow() && palettes().customWindow()->isVisible();
+            }))
+            return nullptr;
+        return list == QLatin1String("SymbolsWindow")    ? palettes().symbolsWindow()->list
+               : list == QLatin1String("CommandsWindow") ? palettes().commandsWindow()->list
+                                                         : palettes().customWindow()->list;
+    }
+
 private slots:
     void cleanup() { w_.reset(); }
 
@@ -369,23 +397,8 @@ private slots:
         QFETCH(QByteArray, copied);
         const bool window = list.endsWith(QLatin1String("Window"));
         QVERIFY(w_.open(startOn(window ? kLarge : kSmall)));
-        QListWidget* view = nullptr;
-        if (list == QLatin1String("MainSymbols")) {
-            entryOf(w_, "ViewSymbolsMenu")->trigger();
-            view = palettes().symbolsPanel()->list;
-        } else if (list == QLatin1String("MainCommands")) {
-            entryOf(w_, "ViewAllCommandsMenu")->trigger();
-            view = palettes().commandsPanel()->list;
-        } else if (list == QLatin1String("MainCustom")) {
-            entryOf(w_, "ViewCustomCommands")->trigger();
-            view = palettes().customPanel()->list;
-        } else {
-            QTRY_VERIFY(palettes().customWindow() && palettes().customWindow()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")    ? palettes().symbolsWindow()->list
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsWindow()->list
-                                                             : palettes().customWindow()->list;
-        }
-        QVERIFY(view->isVisible());
+        QListWidget* view = shownList(list);
+        QVERIFY(view && view->isVisible());
         markClipboard();
         clickRow(view, row);
         const std::string bytes(copied.constData(), static_cast<std::size_t>(copied.size()));
@@ -638,23 +651,8 @@ private slots:
         StartedProgram::Start start = startOn(window ? kLarge : kSmall, {{QStringLiteral("custom.txt"), custom}});
         start.shippedData = QStringLiteral(SHIPPED_DATA_DIR);
         QVERIFY(w_.open(start));
-        QListWidget* view = nullptr;
-        if (list == QLatin1String("MainSymbols")) {
-            entryOf(w_, "ViewSymbolsMenu")->trigger();
-            view = palettes().symbolsPanel()->list;
-        } else if (list == QLatin1String("MainCommands")) {
-            entryOf(w_, "ViewAllCommandsMenu")->trigger();
-            view = palettes().commandsPanel()->list;
-        } else if (list == QLatin1String("MainCustom")) {
-            entryOf(w_, "ViewCustomCommands")->trigger();
-            view = palettes().customPanel()->list;
-        } else {
-            QTRY_VERIFY(palettes().commandsWindow() && palettes().commandsWindow()->isVisible());
-            view = list == QLatin1String("SymbolsWindow")   ? palettes().symbolsWindow()->list
-                   : list == QLatin1String("CommandsWindow") ? palettes().commandsWindow()->list
-                                                             : palettes().customWindow()->list;
-        }
-        QVERIFY(view->isVisible());
+        QListWidget* view = shownList(list);
+        QVERIFY(view && view->isVisible());
         QVERIFY(view->count() > 0);
         const auto check = [&](const char* when) {
             const QRect visible = view->viewport()->rect();
