@@ -27,6 +27,7 @@
 #include "core/screen/screenrule.h"
 #include "core/screen/twips.h"
 #include "ui/common/calctext.h"
+#include "ui/common/textcolour.h"
 #include "ui/common/calcprogrambox.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -235,8 +236,6 @@ inline QColor textColour(const QWidget* w)
 {
     return w->palette().color(QPalette::Text);
 }
-
-inline const QColor kRed(255, 0, 0);
 
 using testcaptions::showsWholeCaption;
 
