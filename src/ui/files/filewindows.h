@@ -44,9 +44,9 @@ class OpenFileWindow : public FileWindow {
 public:
     explicit OpenFileWindow(QWidget* parent);
 
-    QPushButton* openButton = nullptr;     // "Open"
-    QPushButton* deleteButton = nullptr;   // "Delete"
-    QPushButton* cancelButton = nullptr;        // "Cancel"
+    QPushButton* openButton = nullptr;    // "Open"
+    QPushButton* deleteButton = nullptr;  // "Delete"
+    QPushButton* cancelButton = nullptr;  // "Cancel"
 };
 
 class SaveAsWindow : public FileWindow {
@@ -54,9 +54,9 @@ class SaveAsWindow : public FileWindow {
 public:
     explicit SaveAsWindow(QWidget* parent);
 
-    QPushButton* saveButton = nullptr;        // "Save As"
-    QPushButton* cancelButton = nullptr;        // "Cancel"
-    QLineEdit* fileNameBox = nullptr;       // the name to save under
+    QPushButton* saveButton = nullptr;    // "Save As"
+    QPushButton* cancelButton = nullptr;  // "Cancel"
+    QLineEdit* fileNameBox = nullptr;     // the name to save under
 };
 
 }  // namespace barwright

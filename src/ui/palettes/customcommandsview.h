@@ -28,9 +28,9 @@ public:
     ~CustomCommandsView() override;
 
     PaletteListView* list = nullptr;
-    QLineEdit* addBox = nullptr;       // CustomAddTxt
-    QPushButton* addButton = nullptr;  // AddCustomCmd, "Add"
-    QPushButton* deleteButton = nullptr;  // DeleteCustomFromList, "Delete"
+    QLineEdit* addBox = nullptr;          // the text to add
+    QPushButton* addButton = nullptr;     // "Add"
+    QPushButton* deleteButton = nullptr;  // "Delete"
 
 private:
     void redraw();

@@ -67,12 +67,12 @@ CustomPanel::CustomPanel(CustomCommands& commands, QWidget* parent)
     list->setObjectName(QStringLiteral("List3"));
     addBox = view_->addBox;
     addButton = view_->addButton;
-    deleteCustomFromList = view_->deleteButton;
+    deleteButton = view_->deleteButton;
     layout->addWidget(list, 1);
     auto* row = new QHBoxLayout;
     row->addWidget(addBox, 1);
     row->addWidget(addButton);
-    row->addWidget(deleteCustomFromList);
+    row->addWidget(deleteButton);
     layout->addLayout(row);
 }
 

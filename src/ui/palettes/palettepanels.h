@@ -41,7 +41,7 @@ public:
     PaletteListView* list = nullptr;
     QLineEdit* addBox = nullptr;
     QPushButton* addButton = nullptr;
-    QPushButton* deleteCustomFromList = nullptr;
+    QPushButton* deleteButton = nullptr;
 
 private:
     CustomCommandsView* view_ = nullptr;

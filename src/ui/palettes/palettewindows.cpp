@@ -77,13 +77,13 @@ CustomWindow::CustomWindow(CustomCommands& commands, QWidget* owner)
     list->setToolTip(tooltip());
     addBox = view_->addBox;
     addButton = view_->addButton;
-    deleteCustomFromList = view_->deleteButton;
+    deleteButton = view_->deleteButton;
     QVBoxLayout* layout = filling(this, list);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* row = new QHBoxLayout;
     row->addWidget(addBox, 1);
     row->addWidget(addButton);
-    row->addWidget(deleteCustomFromList);
+    row->addWidget(deleteButton);
     layout->addLayout(row);
     // Loading the window reads the file into the one list, which both
     // views show.

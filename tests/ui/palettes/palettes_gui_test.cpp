@@ -471,7 +471,7 @@ private slots:
 
         // Nothing to add, nothing selected: the file is not written.
         QTest::mouseClick(window->addButton, Qt::LeftButton);
-        QTest::mouseClick(window->deleteCustomFromList, Qt::LeftButton);
+        QTest::mouseClick(window->deleteButton, Qt::LeftButton);
         QVERIFY(!QFile::exists(QStringLiteral("custom.txt")));
 
         struct Add {
@@ -499,19 +499,19 @@ private slots:
         // left, and the clipboard not touched by the rows moving up.
         clickRow(panel->list, 1);
         markClipboard();
-        QTest::mouseClick(panel->deleteCustomFromList, Qt::LeftButton);
+        QTest::mouseClick(panel->deleteButton, Qt::LeftButton);
         QVERIFY(clipboardUntouched());
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray(" b\r\na\r\nb\r\nDisp \r\n"));
         QCOMPARE(shown(window->list), (QStringList{" b", "a", "b", "Disp "}));
         QCOMPARE(shown(panel->list), shown(window->list));
         QVERIFY(panel->list->selectedItems().isEmpty());
-        QTest::mouseClick(panel->deleteCustomFromList, Qt::LeftButton);  // nothing selected now
+        QTest::mouseClick(panel->deleteButton, Qt::LeftButton);  // nothing selected now
         QCOMPARE(window->list->count(), 4);
 
         // Deleting every entry leaves an empty file.
         for (int left = 4; left > 0; --left) {
             clickRow(window->list, 0);
-            QTest::mouseClick(window->deleteCustomFromList, Qt::LeftButton);
+            QTest::mouseClick(window->deleteButton, Qt::LeftButton);
         }
         QCOMPARE(fileBytes(QStringLiteral("custom.txt")), QByteArray());
         QCOMPARE(panel->list->count(), 0);
