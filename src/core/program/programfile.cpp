@@ -24,12 +24,6 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-void libraryInit()
-{
-    static const int once = tifiles_library_init();
-    (void)once;
-}
-
 CalcModel libraryModel(CalculatorModel model)
 {
     switch (model) {
@@ -46,15 +40,17 @@ CalcModel libraryModel(CalculatorModel model)
 // Writes one program variable into `path` with libtifiles.
 bool writeVariable(const std::string& path, CalculatorModel model, const std::string& name, const std::string& data)
 {
-    libraryInit();
+    const TifilesCalls* tifiles = tifilesCalls();
+    if (!tifiles)
+        return false;
     // libtifiles frees the data with the entry, so it must own it.
-    auto* bytes = static_cast<uint8_t*>(tifiles_ve_alloc_data(data.size()));
+    auto* bytes = static_cast<uint8_t*>(tifiles->ve_alloc_data(data.size()));
     if (!bytes)
         return false;
     std::memcpy(bytes, data.data(), data.size());
-    VarEntry* entry = tifiles_ve_create_with_data2(static_cast<uint32_t>(data.size()), bytes);
+    VarEntry* entry = tifiles->ve_create_with_data2(static_cast<uint32_t>(data.size()), bytes);
     if (!entry) {
-        tifiles_ve_free_data(bytes);
+        tifiles->ve_free_data(bytes);
         return false;
     }
     std::memset(entry->folder, 0, sizeof entry->folder);
@@ -64,9 +60,9 @@ bool writeVariable(const std::string& path, CalculatorModel model, const std::st
     entry->type = 0x12;  // program
     entry->attr = 0;     // neither locked nor archived
 
-    FileContent* content = tifiles_content_create_regular(libraryModel(model));
+    FileContent* content = tifiles->content_create_regular(libraryModel(model));
     if (!content) {
-        tifiles_ve_delete(entry);
+        tifiles->ve_delete(entry);
         return false;
     }
     // A fixed comment rather than the library's dated one: the same program
@@ -76,9 +72,9 @@ bool writeVariable(const std::string& path, CalculatorModel model, const std::st
     std::memset(content->default_folder, 0, sizeof content->default_folder);
     std::snprintf(content->comment, sizeof content->comment, "%s", "Barwright toolbar program");
     std::snprintf(content->default_folder, sizeof content->default_folder, "%s", "main");
-    tifiles_content_add_entry(content, entry);  // the content owns the entry now
-    const int result = tifiles_file_write_regular(path.c_str(), content, nullptr);
-    tifiles_content_delete_regular(content);
+    tifiles->content_add_entry(content, entry);  // the content owns the entry now
+    const int result = tifiles->file_write_regular(path.c_str(), content, nullptr);
+    tifiles->content_delete_regular(content);
     if (result != 0)
         return false;
     // libtifiles does not report every short write; the size tells.
@@ -200,6 +196,8 @@ ExportOutcome writeProgramFile(const std::string& fileName, const std::string& n
     // place whole.
     const std::string reason =
         writeWholeFileBy(fileName, [&](const std::filesystem::path& temporary) -> std::string {
+            if (!tifilesCalls())
+                return "the library that writes calculator files (" BARWRIGHT_TIFILES_NAME ") cannot be loaded";
             if (!writeVariable(temporary.string(), *model, *programName, data))
                 return "the file could not be written whole";
             return {};

@@ -8,3 +8,34 @@ extern "C" {
 #include <tifiles.h>
 }
 #undef restrict
+
+namespace barwright {
+
+// The libtifiles calls Barwright makes. On Linux the library is opened the
+// first time a program file is written or read, not at start-up: it brings
+// libarchive, libxml2 and four more libraries with it, whose loading the
+// main window's first frame would otherwise wait for.
+struct TifilesCalls {
+    decltype(&tifiles_ve_alloc_data) ve_alloc_data;
+    decltype(&tifiles_ve_create_with_data2) ve_create_with_data2;
+    decltype(&tifiles_ve_free_data) ve_free_data;
+    decltype(&tifiles_ve_delete) ve_delete;
+    decltype(&tifiles_content_create_regular) content_create_regular;
+    decltype(&tifiles_content_add_entry) content_add_entry;
+    decltype(&tifiles_content_delete_regular) content_delete_regular;
+    decltype(&tifiles_file_write_regular) file_write_regular;
+    decltype(&tifiles_file_read_regular) file_read_regular;
+};
+
+// The library, initialised once; null when it cannot be loaded (the
+// caller reports the file as not written or not read, naming the library).
+const TifilesCalls* tifilesCalls();
+
+// The library's name in messages.
+#if defined(BARWRIGHT_TIFILES_LIBRARY)
+#define BARWRIGHT_TIFILES_NAME BARWRIGHT_TIFILES_LIBRARY
+#else
+#define BARWRIGHT_TIFILES_NAME "libtifiles2"
+#endif
+
+}  // namespace barwright
