@@ -2,7 +2,6 @@
 #include "core/editscreen/masterlist.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/text/listorder.h"
 #include "core/files/regularfile.h"
@@ -10,6 +9,12 @@
 #include "core/files/wholefile.h"
 
 namespace barwright {
+
+namespace {
+// The longest master.txt read whole (the file Barwright writes is far
+// shorter); a longer one is read as a stream, as far as its entries go.
+constexpr std::size_t kWholeMasterFileLimit = 1 << 20;
+}  // namespace
 
 int MasterList::findMasterItem(const std::string& text) const
 {
@@ -21,11 +26,22 @@ int MasterList::findMasterItem(const std::string& text) const
 
 void MasterList::read(std::istream& in)
 {
+    FieldReader reader(in);
+    readFrom(reader);
+}
+
+void MasterList::read(std::string_view bytes)
+{
+    FieldReader reader(bytes);
+    readFrom(reader);
+}
+
+void MasterList::readFrom(FieldReader& reader)
+{
     for (auto& entry : masterItems)
         entry = MasterItem{};
     masterListCount = 0;
 
-    FieldReader reader(in);
     std::string field;
     while (reader.next(field)) {
         if (field.empty())
@@ -147,15 +163,22 @@ MasterInsertEffect effectOf(MasterInsert outcome)
 void loadMasterFile(MasterList& list, const std::filesystem::path& path)
 {
     // A pipe or a device in the file's place reads as no entries: reading
-    // it could wait for ever.
-    std::ifstream in;
-    if (isRegularFile(path))
-        in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    // it could wait for ever. The system's own calls read it, not a C++
+    // file stream, which would set up the C++ library's locales (half a
+    // megabyte that nothing else in the program needs).
+    std::string bytes;
+    bool streamed = false;
+    const ReadOutcome outcome = readRegularFile(path, bytes, kWholeMasterFileLimit, [&](std::istream& in) {
+        list.read(in);
+        streamed = true;
+    });
+    if (streamed)
+        return;
+    if (outcome != ReadOutcome::Read && outcome != ReadOutcome::ReadError) {
         list = MasterList{};
         return;
     }
-    list.read(in);
+    list.read(std::string_view(bytes));
 }
 
 std::string saveMasterFile(const MasterList& list, const std::filesystem::path& path)

@@ -38,6 +38,8 @@ enum class MasterInsert {
     HoldsQuote,      // a double quote would not read back; nothing added
 };
 
+class FieldReader;
+
 class MasterList {
 public:
     // Entries 1..MasterListCount; the records above them stay empty.
@@ -54,6 +56,8 @@ public:
     // the descriptions read before the failure. At most 100 entries; the
     // rest of the file is ignored.
     void read(std::istream& in);
+    // The same, from the file's bytes already in memory.
+    void read(std::string_view bytes);
 
     // The file's bytes: one line per entry in array order, nine quoted
     // fields, CR LF. An empty list is an empty file.
@@ -81,6 +85,9 @@ public:
     // The entry a list box shows selected after it is filled: the first
     // text in sorted order, or 0 for an empty list.
     int firstInListOrder() const;
+
+private:
+    void readFrom(FieldReader& reader);
 };
 
 // What the window does after "Insert Item -->": refill the list box, write

@@ -12,6 +12,8 @@ LineReader::LineReader(std::istream& in) : buf_(in.rdbuf())
         failed_ = true;
 }
 
+LineReader::LineReader(std::string_view bytes) : data_(bytes.data()), end_(bytes.size()), eof_(true) {}
+
 bool LineReader::fill()
 {
     if (pos_ < end_)
@@ -51,8 +53,8 @@ bool LineReader::readLine(std::string& line)
     if (!fill())
         return false;
     for (;;) {
-        const char* from = chunk_.data() + pos_;
-        const char* stop = std::find_if(from, static_cast<const char*>(chunk_.data() + end_),
+        const char* from = data_ + pos_;
+        const char* stop = std::find_if(from, data_ + end_,
                                         [](char c) { return c == '\r' || c == '\n'; });
         const std::size_t n = static_cast<std::size_t>(stop - from);
         if (line.size() + n > kMaxLineBytes)
@@ -60,8 +62,8 @@ bool LineReader::readLine(std::string& line)
         line.append(from, n);
         pos_ += n;
         if (pos_ < end_) {
-            const char c = chunk_[pos_++];
-            if (c == '\r' && fill() && chunk_[pos_] == '\n')
+            const char c = data_[pos_++];
+            if (c == '\r' && fill() && data_[pos_] == '\n')
                 ++pos_;
             return true;
         }

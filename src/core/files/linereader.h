@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace barwright {
 
@@ -18,6 +19,11 @@ public:
     static constexpr std::size_t kMaxLineBytes = 4096;
 
     explicit LineReader(std::istream& in);
+    // Reads the lines of bytes already in memory (which must outlive the
+    // reader).
+    explicit LineReader(std::string_view bytes);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
     // Reads the next line into `line`. Returns false, leaving `line` empty,
     // at the end of the input or when the read fails; every later call
@@ -34,8 +40,9 @@ private:
     bool readLine(std::string& line);
     bool fill();
 
-    std::streambuf* buf_;
+    std::streambuf* buf_ = nullptr;
     std::array<char, 16384> chunk_{};
+    const char* data_ = chunk_.data();  // the chunk, or the bytes given whole
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;

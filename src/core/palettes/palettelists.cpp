@@ -4,7 +4,6 @@
 #include "core/files/regularfile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "core/text/listorder.h"
@@ -17,8 +16,12 @@ namespace {
 // The character the main window's symbol list copies for row 0.
 constexpr int kFirstSymbolCode = 33;
 
-template <typename Reader>
-std::vector<std::string> readAll(std::istream& in)
+// The longest list file read whole; a longer one (no list Barwright
+// writes) is read as a stream.
+constexpr std::size_t kWholeListLimit = 1 << 20;
+
+template <typename Reader, typename Input>
+std::vector<std::string> readAll(Input& in)
 {
     Reader reader(in);
     std::vector<std::string> entries;
@@ -93,12 +96,21 @@ std::vector<std::string> readListFile(const std::filesystem::path& path, ListLay
 {
     // A pipe or a device in the file's place is no list: reading it could
     // wait for ever.
-    if (!isRegularFile(path))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return {};
-    return readListEntries(in, layout);
+    // Read with the system's own calls, not a C++ file stream: a stream sets
+    // up the C++ library's locales, half a megabyte that nothing else in
+    // the program needs.
+    std::vector<std::string> entries;
+    bool streamed = false;
+    std::string bytes;
+    const ReadOutcome outcome = readRegularFile(path, bytes, kWholeListLimit, [&](std::istream& in) {
+        entries = readListEntries(in, layout);
+        streamed = true;
+    });
+    if (streamed || (outcome != ReadOutcome::Read && outcome != ReadOutcome::ReadError))
+        return entries;
+    // A read that failed part-way gives the entries before the failure.
+    std::string_view view(bytes);
+    return layout == ListLayout::Lines ? readAll<LineReader>(view) : readAll<FieldReader>(view);
 }
 
 int insertSorted(std::vector<std::string>& entries, std::string entry)

@@ -89,8 +89,16 @@ TEST(MasterFile, ReadsWhatTheFormatSaysAndStopsQuietlyOnDamage)
         {"texts keep their bytes, blanks and case", line(" Sin( \xBD", {"\x80\xFF"}) + line("sin(") , " Sin( \xBD:\x80\xFF ; sin(:"},
         {"unquoted fields read too", "a,1,2,,,,,,\r\n", "a:1/2"},
     };
-    for (const ReadCase& c : cases)
+    test::TempFolder folder;
+    const auto file = folder / "master.txt";
+    for (const ReadCase& c : cases) {
         EXPECT_EQ(describe(readFrom(c.file)), c.entries) << c.name;
+        // Start-up reads the file's bytes whole, then the entries from them.
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.file;
+        MasterList loaded = readFrom(manyEntries(2));
+        loadMasterFile(loaded, file);
+        EXPECT_EQ(describe(loaded), c.entries) << c.name << ", from the file";
+    }
 }
 
 TEST(MasterFile, ReadsAtMostOneHundredEntries)

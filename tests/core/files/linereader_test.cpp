@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <streambuf>
+#include <string_view>
 #include <vector>
 
 #include "core/files/linereader.h"
@@ -15,6 +16,18 @@ std::vector<std::string> readAll(const std::string& input)
 {
     std::istringstream in(input);
     LineReader reader(in);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.next(line))
+        lines.push_back(line);
+    return lines;
+}
+
+// The same lines from the bytes already in memory (how the lists are read
+// at start-up).
+std::vector<std::string> readAllInMemory(const std::string& input)
+{
+    LineReader reader{std::string_view(input)};
     std::vector<std::string> lines;
     std::string line;
     while (reader.next(line))
@@ -53,6 +66,7 @@ private:
 TEST_P(LineReaderCases, ReadsTheLines)
 {
     EXPECT_EQ(readAll(GetParam().input), GetParam().lines);
+    EXPECT_EQ(readAllInMemory(GetParam().input), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +115,8 @@ TEST(LineReader, ALineOverTheBoundEndsTheReading)
     EXPECT_EQ(readAll("a\r\n" + atBound + "\r\nb"), (std::vector<std::string>{"a", atBound, "b"}));
     EXPECT_EQ(readAll("a\r\n" + over + "\r\nb"), std::vector<std::string>{"a"});
     EXPECT_EQ(readAll("a\r\n" + over), std::vector<std::string>{"a"});
+    EXPECT_EQ(readAllInMemory("a\r\n" + atBound + "\r\nb"), (std::vector<std::string>{"a", atBound, "b"}));
+    EXPECT_EQ(readAllInMemory("a\r\n" + over + "\r\nb"), std::vector<std::string>{"a"});
 }
 
 TEST(LineReader, AFileWithoutLineEndsIsNotReadToItsEnd)

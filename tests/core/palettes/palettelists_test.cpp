@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <optional>
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -90,6 +92,22 @@ TEST_F(PaletteFolder, AFolderInPlaceOfAFileReadsAsNothing)
     std::filesystem::create_directory(work_ / "custom.txt");
     EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Lines), Entries{});
     EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Fields), Entries{});
+}
+
+TEST_F(PaletteFolder, AListFileOverAMegabyteIsReadToItsEnd)
+{
+    // Longer than any list Barwright writes: read as a stream, not whole.
+    Entries written;
+    std::string bytes;
+    for (int k = 0; bytes.size() <= (1u << 20); ++k) {
+        written.push_back("entry " + std::to_string(k) + std::string(90, '.'));
+        bytes += written.back() + "\r\n";
+    }
+    std::ofstream(work_ / "custom.txt", std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Lines), written);
+    const Entries small{"a", "b"};
+    std::ofstream(work_ / "custom.txt", std::ios::binary | std::ios::trunc) << "a\r\nb\r\n";
+    EXPECT_EQ(readListFile(work_ / "custom.txt", ListLayout::Lines), small);
 }
 
 struct SourceCase {
