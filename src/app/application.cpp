@@ -177,9 +177,12 @@ void Application::finishStartUp()
     startUpFinished_ = true;
     main_->removeEventFilter(this);
     // Every window of the program (palettes, file windows, messages, the
-    // about box) shows the program's icon; reading it loads the SVG
-    // support, which the first frame need not wait for.
-    const QIcon icon(QStringLiteral(":/icons/barwright.svg"));
+    // about box) shows the program's icon. It comes as barwright.svg drawn
+    // at the sizes a window system takes a scalable icon at (16 to 128
+    // pixels), so showing it loads no SVG support (a quarter megabyte).
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/icons/barwright-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     main_->setWindowIcon(icon);
     palettes_->loadSymbols();
