@@ -32,20 +32,43 @@ ScreenBox boxOf(const QRect& r)
 Palettes::Palettes(PaletteHost host, QObject* parent)
     : QObject(parent), host_(std::move(host)), custom_(paletteFilePath(PaletteFile::Custom, host_.folders))
 {
-    symbolsPanel_ = new SymbolsPanel(host_.panelParent);
-    symbolsPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
-    commandsPanel_ = new CommandsPanel(host_.panelParent);
-    commandsPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3780));
-    customPanel_ = new CustomPanel(custom_, host_.panelParent);
-    customPanel_->setGeometry(host_.twipsRect(3960, 600, 5055, 3735));
-    for (QWidget* frame : {static_cast<QWidget*>(symbolsPanel_), static_cast<QWidget*>(commandsPanel_),
-                           static_cast<QWidget*>(customPanel_)}) {
-        host_.addPanel(frame);
-        // The menu keys act in every box and list of the main window.
-        if (host_.routeMenuShortcuts)
-            for (QWidget* child : frame->findChildren<QWidget*>())
-                host_.routeMenuShortcuts(child);
+}
+
+void Palettes::addPanel(QWidget* frame, const QRect& place)
+{
+    frame->setGeometry(place);
+    host_.addPanel(frame);
+    // The menu keys act in every box and list of the main window.
+    if (host_.routeMenuShortcuts)
+        for (QWidget* child : frame->findChildren<QWidget*>())
+            host_.routeMenuShortcuts(child);
+}
+
+SymbolsPanel* Palettes::symbolsPanel()
+{
+    if (!symbolsPanel_) {
+        symbolsPanel_ = new SymbolsPanel(host_.panelParent);
+        addPanel(symbolsPanel_, host_.twipsRect(3960, 600, 5055, 3735));
     }
+    return symbolsPanel_;
+}
+
+CommandsPanel* Palettes::commandsPanel()
+{
+    if (!commandsPanel_) {
+        commandsPanel_ = new CommandsPanel(host_.panelParent);
+        addPanel(commandsPanel_, host_.twipsRect(3960, 600, 5055, 3780));
+    }
+    return commandsPanel_;
+}
+
+CustomPanel* Palettes::customPanel()
+{
+    if (!customPanel_) {
+        customPanel_ = new CustomPanel(custom_, host_.panelParent);
+        addPanel(customPanel_, host_.twipsRect(3960, 600, 5055, 3735));
+    }
+    return customPanel_;
 }
 
 Palettes::~Palettes() = default;
@@ -74,7 +97,7 @@ void Palettes::loadSymbols()
 {
     std::vector<std::string> entries;
     fillPaletteList(PaletteList::MainSymbols, host_.folders, entries);
-    symbolsPanel_->list->setEntries(std::move(entries));
+    symbolsPanel()->list->setEntries(std::move(entries));
 }
 
 void Palettes::startUp(bool largeScreen)
@@ -148,13 +171,14 @@ void Palettes::fillCommandsPanel()
     if (commandsPanelFilled_)
         return;
     commandsPanelFilled_ = true;
-    std::vector<std::string> entries = commandsPanel_->list->entries();
+    std::vector<std::string> entries = commandsPanel()->list->entries();
     fillPaletteList(PaletteList::MainCommands, host_.folders, entries);
-    commandsPanel_->list->setEntries(std::move(entries));
+    commandsPanel()->list->setEntries(std::move(entries));
 }
 
 void Palettes::fillCustomPanel()
 {
+    customPanel();
     customRead_ = true;
     custom_.load();
 }
@@ -298,7 +322,7 @@ void Palettes::viewSymbols()
     if (largeScreen())
         showWindow(PaletteWindow::Symbols);
     else
-        showPanelFilled(symbolsPanel_);
+        showPanelFilled(symbolsPanel());
 }
 
 void Palettes::viewAllCommands()
@@ -306,7 +330,7 @@ void Palettes::viewAllCommands()
     if (largeScreen())
         showWindow(PaletteWindow::Commands);
     else
-        showPanelFilled(commandsPanel_);
+        showPanelFilled(commandsPanel());
 }
 
 void Palettes::viewCustomCommands()
@@ -314,7 +338,7 @@ void Palettes::viewCustomCommands()
     if (largeScreen())
         showWindow(PaletteWindow::Custom);
     else
-        showPanelFilled(customPanel_);
+        showPanelFilled(customPanel());
 }
 
 void Palettes::toggleTools()

@@ -47,13 +47,16 @@ class Palettes : public QObject {
     Q_OBJECT
 
 public:
-    // Makes the three panels (hidden) in the host's panel place.
+    // Each of the three panels is made (hidden) in the host's panel place
+    // when it is first needed: the symbol panel right after the main
+    // window's first frame, which does not show it; on a large screen the
+    // other two when the user first shows one of them.
     Palettes(PaletteHost host, QObject* parent);
     ~Palettes() override;
 
-    SymbolsPanel* symbolsPanel() const { return symbolsPanel_; }
-    CommandsPanel* commandsPanel() const { return commandsPanel_; }
-    CustomPanel* customPanel() const { return customPanel_; }
+    SymbolsPanel* symbolsPanel();
+    CommandsPanel* commandsPanel();
+    CustomPanel* customPanel();
     CustomCommands& customCommands() { return custom_; }
 
     // The windows while they are loaded (null otherwise).
@@ -98,6 +101,7 @@ private:
     ScreenSize clientSize(PaletteWindow which) const;
     void placeAgainOnceFramed();
     void showAtStartUp();
+    void addPanel(QWidget* frame, const QRect& place);
     void fillCommandsPanel();
     void fillCustomPanel();
     bool largeScreen() const;
