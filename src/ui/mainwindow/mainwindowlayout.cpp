@@ -22,6 +22,7 @@
 #include "ui/common/calcclipboard.h"
 #include "ui/common/calcprogrambox.h"
 #include "ui/common/calctext.h"
+#include "ui/common/framecache.h"
 #include "ui/common/textcolour.h"
 #include "ui/mainwindow/mainwindowparts.h"
 #include "core/screen/twips.h"
@@ -54,6 +55,9 @@ QFont calcFont(qreal points, bool bold = false)
     static const QString family = [] {
         QFont wanted(QStringLiteral("DejaVu Sans Mono"));
         wanted.setStyleHint(QFont::TypeWriter);
+        // At the boxes' size: the face asked for here is the one they show,
+        // not a second one at the default size.
+        wanted.setPointSizeF(8.25);
         if (QFontInfo(wanted).family() == wanted.family())
             return wanted.family();
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
@@ -113,6 +117,7 @@ QRect MainWindow::twipsRect(int left, int top, int width, int height) const
 
 void MainWindow::setupCalcBox(QLineEdit* box, int maxBytes)
 {
+    useFrameCache(box);
     box->setFont(calcFont(8.25));
     // A double quote would cut the text when the file is read back and end
     // the calculator's string early: refused, as a character the calculator

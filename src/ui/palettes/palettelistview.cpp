@@ -17,9 +17,13 @@ QFont paletteFont()
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::TypeWriter);
-    if (QFontInfo(font).family() != font.family())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Asked at the size it is used at: the font system then loads the one
+    // face the list shows, not a second one at the default size too.
     font.setPointSizeF(8.25);
+    if (QFontInfo(font).family() != font.family()) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(8.25);
+    }
     return font;
 }
 
