@@ -7,9 +7,11 @@
 # machine load. Prints min / median / max of each and of the ratio, and the
 # resident memory once shown.
 #   bench/startup.sh [PAIRS]        (default 15)
-# Two screens: the offscreen platform (no window system), and a 1280x1024
-# virtual X display of its own (xvfb-run), where the three palette windows
-# open at start-up too. Linkscope is timed beside a bare QWebEngineView.
+# Three screens: the offscreen platform (no window system; its 800x800
+# screen is 12000 twips high, a large screen, so the three palette windows
+# open at start-up), a 1280x1024 virtual X display of its own (xvfb-run),
+# large too, and a 1024x720 one, a small screen (10800 twips: the panels,
+# no palette windows). Linkscope is timed beside a bare QWebEngineView.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pairs="${1:-15}"
@@ -30,10 +32,13 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 ff="$build/bench/firstframe --shim $build/bench/libfirstframe_shim.so -n $pairs --settle 200"
 
-echo "== barwright, offscreen (small screen: panels, no palette windows)"
+echo "== barwright, offscreen (800x800: the palette windows open at start-up)"
 QT_QPA_PLATFORM=offscreen $ff "$build/barwright" --vs "$build/bench/bare_mainwindow" --text
 echo "== barwright, 1280x1024 X display (the palette windows open at start-up)"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  $ff "$build/barwright" --vs "$build/bench/bare_mainwindow" --text
+echo "== barwright, 1024x720 X display (small screen: the panels, no palette windows)"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x720x24" \
   $ff "$build/barwright" --vs "$build/bench/bare_mainwindow" --text
 echo "== linkscope, 1280x1024 X display"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
