@@ -44,13 +44,13 @@ bool writeVariable(const std::string& path, CalculatorModel model, const std::st
     if (!tifiles)
         return false;
     // libtifiles frees the data with the entry, so it must own it.
-    auto* bytes = static_cast<uint8_t*>(tifiles->ve_alloc_data(data.size()));
+    auto* bytes = static_cast<uint8_t*>(tifiles->veAllocData(data.size()));
     if (!bytes)
         return false;
     std::memcpy(bytes, data.data(), data.size());
-    VarEntry* entry = tifiles->ve_create_with_data2(static_cast<uint32_t>(data.size()), bytes);
+    VarEntry* entry = tifiles->veCreateWithData2(static_cast<uint32_t>(data.size()), bytes);
     if (!entry) {
-        tifiles->ve_free_data(bytes);
+        tifiles->veFreeData(bytes);
         return false;
     }
     std::memset(entry->folder, 0, sizeof entry->folder);
@@ -60,9 +60,9 @@ bool writeVariable(const std::string& path, CalculatorModel model, const std::st
     entry->type = 0x12;  // program
     entry->attr = 0;     // neither locked nor archived
 
-    FileContent* content = tifiles->content_create_regular(libraryModel(model));
+    FileContent* content = tifiles->contentCreateRegular(libraryModel(model));
     if (!content) {
-        tifiles->ve_delete(entry);
+        tifiles->veDelete(entry);
         return false;
     }
     // A fixed comment rather than the library's dated one: the same program
@@ -72,9 +72,9 @@ bool writeVariable(const std::string& path, CalculatorModel model, const std::st
     std::memset(content->default_folder, 0, sizeof content->default_folder);
     std::snprintf(content->comment, sizeof content->comment, "%s", "Barwright toolbar program");
     std::snprintf(content->default_folder, sizeof content->default_folder, "%s", "main");
-    tifiles->content_add_entry(content, entry);  // the content owns the entry now
-    const int result = tifiles->file_write_regular(path.c_str(), content, nullptr);
-    tifiles->content_delete_regular(content);
+    tifiles->contentAddEntry(content, entry);  // the content owns the entry now
+    const int result = tifiles->fileWriteRegular(path.c_str(), content, nullptr);
+    tifiles->contentDeleteRegular(content);
     if (result != 0)
         return false;
     // libtifiles does not report every short write; the size tells.

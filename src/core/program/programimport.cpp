@@ -536,7 +536,7 @@ std::optional<std::string> programFileText(const std::filesystem::path& path, st
         problem = "The library that reads calculator files (" BARWRIGHT_TIFILES_NAME ") cannot be loaded.";
         return std::nullopt;
     }
-    FileContent* content = tifiles->content_create_regular(CALC_NONE);
+    FileContent* content = tifiles->contentCreateRegular(CALC_NONE);
     if (!content) {
         problem = "The file could not be read.";
         return std::nullopt;
@@ -547,7 +547,7 @@ std::optional<std::string> programFileText(const std::filesystem::path& path, st
     const guint quiet = g_log_set_handler(
         "tifiles", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
         [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-    const int result = tifiles->file_read_regular(path.string().c_str(), content);
+    const int result = tifiles->fileReadRegular(path.string().c_str(), content);
     g_log_remove_handler("tifiles", quiet);
     if (result != 0) {
         // The reader has let go of the content already.
@@ -567,7 +567,7 @@ std::optional<std::string> programFileText(const std::filesystem::path& path, st
             text = programTextOfVariable(
                 std::string_view(reinterpret_cast<const char*>(program->data), program->size), problem);
     }
-    tifiles->content_delete_regular(content);
+    tifiles->contentDeleteRegular(content);
     return text;
 }
 

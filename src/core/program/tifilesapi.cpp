@@ -37,15 +37,15 @@ const TifilesCalls* open()
     static TifilesCalls calls;
     decltype(&tifiles_library_init) init = nullptr;
     const bool found = find(library, "tifiles_library_init", init) &&
-                       find(library, "tifiles_ve_alloc_data", calls.ve_alloc_data) &&
-                       find(library, "tifiles_ve_create_with_data2", calls.ve_create_with_data2) &&
-                       find(library, "tifiles_ve_free_data", calls.ve_free_data) &&
-                       find(library, "tifiles_ve_delete", calls.ve_delete) &&
-                       find(library, "tifiles_content_create_regular", calls.content_create_regular) &&
-                       find(library, "tifiles_content_add_entry", calls.content_add_entry) &&
-                       find(library, "tifiles_content_delete_regular", calls.content_delete_regular) &&
-                       find(library, "tifiles_file_write_regular", calls.file_write_regular) &&
-                       find(library, "tifiles_file_read_regular", calls.file_read_regular);
+                       find(library, "tifiles_ve_alloc_data", calls.veAllocData) &&
+                       find(library, "tifiles_ve_create_with_data2", calls.veCreateWithData2) &&
+                       find(library, "tifiles_ve_free_data", calls.veFreeData) &&
+                       find(library, "tifiles_ve_delete", calls.veDelete) &&
+                       find(library, "tifiles_content_create_regular", calls.contentCreateRegular) &&
+                       find(library, "tifiles_content_add_entry", calls.contentAddEntry) &&
+                       find(library, "tifiles_content_delete_regular", calls.contentDeleteRegular) &&
+                       find(library, "tifiles_file_write_regular", calls.fileWriteRegular) &&
+                       find(library, "tifiles_file_read_regular", calls.fileReadRegular);
     if (!found)
         return nullptr;
     init();

@@ -16,15 +16,15 @@ namespace barwright {
 // libarchive, libxml2 and four more libraries with it, whose loading the
 // main window's first frame would otherwise wait for.
 struct TifilesCalls {
-    decltype(&tifiles_ve_alloc_data) ve_alloc_data;
-    decltype(&tifiles_ve_create_with_data2) ve_create_with_data2;
-    decltype(&tifiles_ve_free_data) ve_free_data;
-    decltype(&tifiles_ve_delete) ve_delete;
-    decltype(&tifiles_content_create_regular) content_create_regular;
-    decltype(&tifiles_content_add_entry) content_add_entry;
-    decltype(&tifiles_content_delete_regular) content_delete_regular;
-    decltype(&tifiles_file_write_regular) file_write_regular;
-    decltype(&tifiles_file_read_regular) file_read_regular;
+    decltype(&tifiles_ve_alloc_data) veAllocData;
+    decltype(&tifiles_ve_create_with_data2) veCreateWithData2;
+    decltype(&tifiles_ve_free_data) veFreeData;
+    decltype(&tifiles_ve_delete) veDelete;
+    decltype(&tifiles_content_create_regular) contentCreateRegular;
+    decltype(&tifiles_content_add_entry) contentAddEntry;
+    decltype(&tifiles_content_delete_regular) contentDeleteRegular;
+    decltype(&tifiles_file_write_regular) fileWriteRegular;
+    decltype(&tifiles_file_read_regular) fileReadRegular;
 };
 
 // The library, initialised once; null when it cannot be loaded (the
