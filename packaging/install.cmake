@@ -50,6 +50,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugin (the windows' icons), which nothing links, and the fonts that hold
 # every calculator glyph.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core, fonts-dejavu-extra")
+# libtifiles is opened when a program file is first written or read, not
+# linked, so the library scan does not see it: its package is named here,
+# the one that holds the library by the name the program opens.
+if(BARWRIGHT_TIFILES_SONAME)
+  find_program(DPKG_QUERY dpkg-query)
+  if(DPKG_QUERY)
+    execute_process(COMMAND ${DPKG_QUERY} -S "*/${BARWRIGHT_TIFILES_SONAME}" OUTPUT_VARIABLE tifiles_owner ERROR_QUIET)
+    if(tifiles_owner MATCHES "^([^:,]+)")
+      string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+    endif()
+  endif()
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

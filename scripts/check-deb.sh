@@ -50,6 +50,10 @@ chroot "$root" /bin/bash -euo pipefail -c '
   linkscope --version | grep -q "^linkscope "
   out="$(barwright --print-program std /tmp/worked.dat)"
   test "$out" = ":():Prgm:Custom:Title\"Alg\":Item\"x+y\":Item\"sq\":Title\"Trig\":Item\"sin\":Item\"cos\":EndCustm:CustmOn:EndPrgm"
+  # A program file: libtifiles, opened only then, came with the package.
+  barwright --export-program zentab /tmp/worked.dat /tmp/work/tb.89p
+  barwright --import-program /tmp/work/tb.89p /tmp/work/back.dat >/dev/null
+  cmp /tmp/worked.dat /tmp/work/back.dat
   export QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
   xvfb-run -a -s "-screen 0 1280x1024x24" /bin/bash -c "
     barwright & b=\$!
