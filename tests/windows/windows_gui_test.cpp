@@ -60,7 +60,7 @@ class WindowsTest : public QObject {
         SaveAsWindow* save = main_.files()->saveAsWindow();
         save->fileNameBox->clear();
         QTest::keyClicks(save->fileNameBox, name);
-        return messageFrom([&] { QTest::mouseClick(save->Command1, Qt::LeftButton); });
+        return messageFrom([&] { QTest::mouseClick(save->saveButton, Qt::LeftButton); });
     }
 
     // The About box from Help > About, its System Info button pressed; the
