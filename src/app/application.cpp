@@ -85,6 +85,7 @@ Application::Application(const StartOptions& options)
     editor.showCurrentMenu = [main] { main->showCurrentMenu(); };
     editor.storeCurrentMenu = [main] { main->storeCurrentMenu(); };
     editor.rebuildProgram = [main] { main->rebuildProgram(); };
+    editor.setCaptionFile = [main](const std::string& fileName) { main->setCaptionFile(fileName); };
     editor.confirmDiscardChanges = [main] { return main->confirmDiscardChanges(); };
     files_ = new MenuSetFiles(std::move(editor), this);
     // The question's Save. The edit screen is left first: a save stores the
@@ -155,7 +156,7 @@ Application::Application(const StartOptions& options)
     // need not wait for them (their fonts' fallbacks are slow to find).
     main->installEventFilter(this);
 
-    addFileEntries();
+    connectFileEntries();
     if (!startFile.isEmpty())
         openStartFile(startFile);
 }
@@ -190,7 +191,7 @@ void Application::finishStartUp()
     palettes_->startUp(isLargeScreen(main_->screenHeightTwips()));
 }
 
-void Application::addFileEntries()
+void Application::connectFileEntries()
 {
     MainWindow* main = main_.get();
     main->onCommand(MenuCommand::ChangeFolder, files_, [files = files_] { files->changeFolder(); });

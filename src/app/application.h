@@ -101,7 +101,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addFileEntries();
+    void connectFileEntries();
     void openStartFile(const QString& path);
     void rememberSet(const QString& path);
     void fillRecentSets();

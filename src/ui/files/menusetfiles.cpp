@@ -135,8 +135,7 @@ void MenuSetFiles::refreshSaveAsList()
 
 void MenuSetFiles::setCaption(const QString& fileName)
 {
-    editor_.state->captionFile = toUtf8(fileName);
-    editor_.window->setWindowTitle(QString::fromUtf8(windowCaption(editor_.state->captionFile)));
+    editor_.setCaptionFile(toUtf8(fileName));
 }
 
 // ---- the file operations -------------------------------------------------

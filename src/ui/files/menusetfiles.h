@@ -19,13 +19,14 @@ class SaveAsWindow;
 // What the file windows need of the editor. The program's composition root
 // fills it from the main window; nothing here knows that window.
 struct MenuSetEditor {
-    QWidget* window = nullptr;  // parent of the file windows; its caption names the file
+    QWidget* window = nullptr;  // parent of the file windows and their messages
     EditorState* state = nullptr;
     std::function<void()> commitFocusedBox;  // the focused box stored as leaving it would
     std::function<void()> clearMenuSet;      // boxes, set and position emptied
     std::function<void()> showCurrentMenu;   // the current menu into the boxes
     std::function<void()> storeCurrentMenu;  // the name and item boxes into the current menu
     std::function<void()> rebuildProgram;    // the program box rebuilt
+    std::function<void(const std::string&)> setCaptionFile;  // the caption names this file (UTF-8)
     // Asked before another set replaces this one: false keeps the set
     // (the user cancelled, or the save they chose was not made).
     std::function<bool()> confirmDiscardChanges;

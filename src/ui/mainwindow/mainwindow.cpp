@@ -36,8 +36,8 @@ void MainWindow::startUp()
     state_.toolsOpen = true;
     clearMenuSet();
     const int height = screenHeightTwips();
-    for (const MenuCommand command : {MenuCommand::ViewDescriptions, MenuCommand::ToggleAllTools})
-        setCommandEnabled(command, enabledAtStartUp(command, height));
+    for (const MenuCommandEntry& entry : kMenuCommands)
+        setCommandEnabled(entry.command, enabledAtStartUp(entry.command, height));
     menuNameBox_->setFocus();
 }
 
@@ -179,6 +179,12 @@ void MainWindow::showMainScreen()
 void MainWindow::showDescriptionsPanel()
 {
     showPanel(descriptionsPanel_);
+}
+
+void MainWindow::setCaptionFile(const std::string& fileName)
+{
+    state_.captionFile = fileName;
+    setWindowTitle(QString::fromUtf8(windowCaption(fileName)));
 }
 
 QFont MainWindow::calcTextFont() const
@@ -461,8 +467,7 @@ void MainWindow::newMenuSet()
     if (!confirmDiscardChanges())
         return;
     clearMenuSet();
-    state_.captionFile.clear();
-    setWindowTitle(QString::fromStdString(windowCaption({})));
+    setCaptionFile({});
 }
 
 void MainWindow::exitProgram()

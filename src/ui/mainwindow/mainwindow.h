@@ -149,6 +149,10 @@ public:
     // rebuilt in that kind.
     void chooseKind(ToolbarKind kind);
 
+    // The caption names `fileName` (bytes of the file name, UTF-8; empty:
+    // no file), which the editor state keeps as its caption file.
+    void setCaptionFile(const std::string& fileName);
+
     // The font of the calculator text boxes.
     QFont calcTextFont() const;
 
